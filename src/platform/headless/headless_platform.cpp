@@ -1,0 +1,9 @@
+#include "platform/headless/headless_platform.h"
+
+bool HeadlessPlatform::pump(KeyBuffer& keys, std::chrono::milliseconds) {
+  if (!keys.empty()) return true;
+  if (onWait) onWait(frame_);
+  if (next_ == keys_.size()) throw KeysExhausted{};
+  keys.push(keys_[next_++]);
+  return true;
+}

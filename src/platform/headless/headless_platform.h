@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+// Thrown by the headless backend when the program waits for a key and the
+// script has none left.
+struct KeysExhausted {};
+
+// The backend of tests and tools: no output, keys from a script, pauses that
+// take no time. A key is handed over only when the program waits for one with
+// an empty buffer, and each such wait is announced first, so that it can be
+// captured as a snapshot.
+class HeadlessPlatform : public Platform {
+ public:
+  explicit HeadlessPlatform(std::vector<std::string> keys) : keys_(std::move(keys)) {}
+
+  // Called at every wait for a key, before the next key is handed over (and
+  // once more when the keys have run out), with the frame then on the screen.
+  std::function<void(const Frame&)> onWait;
+
+  void present(const Frame& frame) override { frame_ = frame; }
+  bool pump(KeyBuffer& keys, std::chrono::milliseconds timeout) override;
+  bool pause(KeyBuffer&, std::chrono::milliseconds) override { return true; }
+  void bell() override { ++bells_; }
+
+  int bells() const { return bells_; }
+  std::size_t keysLeft() const { return keys_.size() - next_; }
+
+ private:
+  std::vector<std::string> keys_;
+  std::size_t next_ = 0;
+  Frame frame_;
+  int bells_ = 0;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <chrono>
+
+#include "screen/frame.h"
+#include "screen/keys.h"
+
+// Where the Screen meets the world. The Screen asks its platform to show the
+// current frame and to hand over keys; a backend never interprets what the
+// program means, it only turns events into key strings and frames into output.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Shows the frame. Cheap to call: a backend may coalesce, but what was
+  // presented before a pump or a pause is visible when that wait begins.
+  virtual void present(const Frame& frame) = 0;
+
+  // Moves waiting keys into the buffer, waiting up to `timeout` for the first.
+  // Returns false once the user has closed the window or the terminal is gone.
+  virtual bool pump(KeyBuffer& keys, std::chrono::milliseconds timeout) = 0;
+
+  // A pause of the program's own: time passes, keys typed meanwhile are
+  // buffered. Returns false as pump does.
+  virtual bool pause(KeyBuffer& keys, std::chrono::milliseconds length) = 0;
+
+  // The line editor's refusal sound; never blocks.
+  virtual void bell() = 0;
+};

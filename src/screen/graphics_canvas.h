@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "screen/adapter.h"
+
+struct Font;
+
+// A failing canvas operation; the Screen turns it into the fatal error report.
+struct ScreenFault {
+  std::string message;  // "Illegal function call" or "Overflow"
+};
+
+struct PixelPoint {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(PixelPoint, PixelPoint) = default;
+};
+
+// Inclusive on both corners, in physical pixels of the screen.
+struct Viewport {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  friend bool operator==(Viewport, Viewport) = default;
+};
+
+// What one drawCircle may change from the defaults; angles in radians.
+struct CircleOptions {
+  std::optional<float> start;
+  std::optional<float> end;
+  std::optional<float> aspect;
+  std::optional<int> color;
+};
+
+// The graphics side of the Screen: a picture of 640x200 (Cga, two colours) or
+// 640x350 (Ega, sixteen colours) pixels, a viewport that clips all drawing, a
+// world window mapped onto it with y growing upward, and the last point.
+// Failing operations throw ScreenFault.
+class GraphicsCanvas {
+ public:
+  // Switches to the mode of `kind`: black picture, no viewport, no window, the
+  // last point in the centre. Nothing changes when that mode is already set.
+  void setMode(AdapterKind kind);
+  // Leaves the graphics modes (the text mode is set).
+  void leave();
+  bool active() const { return kind_.has_value(); }
+  AdapterKind kind() const { return *kind_; }
+
+  int width() const { return 640; }
+  int height() const;
+  int cellHeight() const;      // 8 or 14 pixel rows a text row
+  int textColor() const;       // the mode's default colour, 1 or 15
+  const Font& font() const;
+  const std::vector<std::uint8_t>& pixels() const { return pixels_; }  // palette indices
+  std::uint8_t pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * 640 + x]; }
+
+  void setViewport(int x1, int y1, int x2, int y2, std::optional<int> border = std::nullopt);
+  void setWorldWindow(float x1, float y1, float x2, float y2);
+  Viewport viewport() const;   // the whole screen when none is set
+  PixelPoint map(double x, double y) const;  // world (or relative pixel) to screen pixel
+  PixelPoint lastPoint() const { return last_; }
+
+  void plot(float x, float y, std::optional<int> color = std::nullopt);
+  void drawLine(float x1, float y1, float x2, float y2, std::optional<int> color = std::nullopt);
+  void drawLineBy(float x, float y, float dx, float dy, std::optional<int> color = std::nullopt);
+  void lineTo(float x, float y, std::optional<int> color = std::nullopt);
+  void drawBox(float x1, float y1, float x2, float y2, std::optional<int> color = std::nullopt);
+  void drawCircle(float x, float y, float radius, const CircleOptions& options = {});
+
+  // Clears of the graphics modes. clearActive and clearViewport return true
+  // when they cleared the whole screen (no viewport set): the text cursor then
+  // goes home. clearWhole always clears everything.
+  bool clearActive();
+  bool clearViewport() { return clearActive(); }
+  void clearWhole();
+
+  // The text layer: a character cell (row, column from 1) replaced by its glyph
+  // in the text colour on colour 0, and the scroll of text rows 1-24 by one cell.
+  void drawGlyph(int row, int column, std::uint8_t code);
+  void scrollTextRows();
+
+ private:
+  std::optional<AdapterKind> kind_;
+  std::vector<std::uint8_t> pixels_;
+  std::optional<Viewport> viewport_;
+  struct Window {
+    double x1, y1, x2, y2;
+  };
+  std::optional<Window> window_;
+  double sx_ = 1.0, sy_ = 1.0;
+  PixelPoint last_;
+};

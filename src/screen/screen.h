@@ -1,0 +1,107 @@
+#pragma once
+
+// The Screen is the one presentation object of the program. A section calls
+// its operations; the Screen changes its model (the 25x80 cells, the cursor,
+// the graphics pixels) and asks its Platform to present the new frame and to
+// pump keys into the type-ahead buffer whenever the program waits. Sections
+// never see a backend, and nothing in screen/ touches a device, a file or a
+// clock except through the Platform.
+
+#include <array>
+#include <chrono>
+#include <optional>
+#include <source_location>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+#include "screen/adapter.h"
+#include "screen/color.h"
+#include "screen/frame.h"
+#include "screen/graphics_canvas.h"
+#include "screen/keys.h"
+
+class Screen {
+ public:
+  explicit Screen(Platform& platform);
+
+  // --- The text grid --------------------------------------------------------
+  void setTextMode();
+  void setColors(int foreground, int background);
+  void clearActive();
+  void clearWhole();
+  void moveCursor(int row, int column);  // outside 1-25, 1-80: "Illegal function call"
+  void printText(std::string_view text);
+  void printLine(std::string_view text = {});
+  void printSingle(float value, bool lineEnd);
+  void printDouble(double value, bool lineEnd);
+
+  // --- The keyboard ---------------------------------------------------------
+  std::string pollKey();
+  std::string waitForKey();
+  std::string inputLine(std::string_view prompt);
+  float inputNumber(std::string_view prompt);
+
+  // A pause of the program's own (the opening animation): keys typed meanwhile
+  // wait in the buffer.
+  void pause(std::chrono::milliseconds length);
+
+  // --- The graphics canvas --------------------------------------------------
+  void setGraphicsMode(AdapterKind kind);
+  void setViewport(int x1, int y1, int x2, int y2, std::optional<int> border = std::nullopt);
+  void setWorldWindow(float x1, float y1, float x2, float y2);
+  void plot(float x, float y, std::optional<int> color = std::nullopt);
+  void drawLine(float x1, float y1, float x2, float y2, std::optional<int> color = std::nullopt);
+  void drawLineBy(float x, float y, float dx, float dy, std::optional<int> color = std::nullopt);
+  void lineTo(float x, float y, std::optional<int> color = std::nullopt);
+  void drawBox(float x1, float y1, float x2, float y2, std::optional<int> color = std::nullopt);
+  void drawCircle(float x, float y, float radius, const CircleOptions& options = {});
+  void clearViewport();
+
+  // Ends the program with the error report ("Hit any key to return to system").
+  [[noreturn]] void fatal(std::string_view message,
+                          std::source_location where = std::source_location::current());
+
+  // --- What the model holds, for backends and tests ---------------------------
+  Frame frame() const;
+  const Cell& cell(int row, int column) const { return cells_[index(row, column)]; }
+  int cursorRow() const { return row_; }
+  int cursorColumn() const { return column_; }  // 81 in the line-full state
+  DisplayMode mode() const;
+  const GraphicsCanvas& canvas() const { return canvas_; }
+  int foreground() const { return foreground_; }
+  int background() const { return background_; }
+
+ private:
+  static constexpr std::size_t index(int row, int column) {
+    return static_cast<std::size_t>((row - 1) * kColumns + (column - 1));
+  }
+  void writeChar(std::uint8_t code);
+  void endLine();
+  void fitThenPrint(std::string_view text);
+  void scrollPrintArea();
+  void clearCells();
+  void present();
+  template <typename Draw>
+  void onCanvas(Draw&& draw);
+  [[noreturn]] void closeProgram(int status);
+
+  // Line input (screen_input.cpp).
+  std::string readLine();
+  [[noreturn]] void breakProgram();
+
+  Platform& platform_;
+  KeyBuffer keys_;
+  std::array<Cell, kRows * kColumns> cells_{};
+  int row_ = 1;
+  int column_ = 1;
+  int foreground_ = 7;
+  int background_ = 0;
+  bool cursorShown_ = false;  // only while a line is being typed
+  bool insertMode_ = false;
+  GraphicsCanvas canvas_;
+};
+
+// Text helpers of the keyboard side.
+std::string upperCase(std::string_view text);
+double valueOf(std::string_view text);

@@ -1,0 +1,4 @@
+#include "sections/sections.h"
+
+// Not built yet: the menu redraws at once.
+void runTrigLesson(Screen&) {}

@@ -1,0 +1,9 @@
+#include "shell/pause_prompt.h"
+
+#include "screen/screen.h"
+
+void pausePrompt(Screen& screen) {
+  screen.moveCursor(25, 1);
+  screen.printText("                         Press any key to continue ");
+  screen.waitForKey();
+}

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "screen/screen.h"
+#include "shell/program.h"
+#include "support/headless_run.h"
+
+namespace {
+
+std::string trimmed(const std::string& row) { return row.substr(0, row.find_last_not_of(' ') + 1); }
+
+TEST(MainMenu, DrawsEveryRowAtItsColumn) {
+  const HeadlessRun run = runHeadless(MainMenu, "");
+  const Snapshot& menu = run.last;
+  struct Case {
+    int row;
+    int column;
+    std::string text;
+  };
+  const Case cases[] = {
+      {2, 24, "****    Axiomatica   ****"},  {4, 32, "Main Menu"},
+      {6, 25, "1  How to Use Axiomatica"},   {8, 25, "2  Geometry on a Plane - 2 Dimensions"},
+      {10, 25, "3  Geometry in Space - 3 Dimensions"}, {12, 25, "4  Introduction to Trigonometry"},
+      {14, 25, "5  Terms Used in Geometry"}, {16, 25, "6  History of Geometry"},
+      {18, 25, "7  Trigonometric Function Calculator"}, {20, 25, "8  Sample Problems and Answers"},
+      {22, 25, "9  Exit Program"},           {24, 25, "Press # of Your Choice"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(trimmed(menu.row(c.row)), std::string(static_cast<std::size_t>(c.column - 1), ' ') + c.text);
+  }
+  for (int row : {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25}) EXPECT_EQ(trimmed(menu.row(row)), "") << row;
+  EXPECT_EQ(menu.cursor.row, 24);
+  EXPECT_EQ(menu.cell(1, 1).background, 1);
+  EXPECT_EQ(menu.cell(2, 24).foreground, 14);
+}
+
+TEST(MainMenu, ChoiceNineClearsTheScreenAndEndsWithStatusZero) {
+  const HeadlessRun run = runHeadless(MainMenu, "x 0 Up F1 9");
+  ASSERT_TRUE(run.exitStatus.has_value());
+  EXPECT_EQ(*run.exitStatus, 0);
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(trimmed(run.last.row(row)), "") << row;
+  EXPECT_EQ(run.last.cell(12, 40).background, 1);
+}
+
+}  // namespace

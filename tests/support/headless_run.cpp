@@ -1,0 +1,23 @@
+#include "support/headless_run.h"
+
+#include "platform/headless/headless_platform.h"
+#include "platform/headless/key_script.h"
+#include "screen/program_exit.h"
+#include "screen/screen.h"
+
+HeadlessRun runHeadless(const std::function<void(Screen&)>& routine, const std::string& script) {
+  HeadlessRun run;
+  HeadlessPlatform platform(parseKeyScript(script));
+  platform.onWait = [&](const Frame& frame) { run.waits.push_back(Snapshot::of(frame)); };
+  Screen screen(platform);
+  try {
+    routine(screen);
+  } catch (const ProgramExit& exit) {
+    run.exitStatus = exit.status;
+  } catch (const KeysExhausted&) {
+    run.keysExhausted = true;
+  }
+  run.last = Snapshot::of(screen.frame());
+  run.bells = platform.bells();
+  return run;
+}

@@ -1,0 +1,84 @@
+// Runs the real program on the headless backend with a script of keys and
+// writes a snapshot of the screen at every wait for a key.
+//
+//   axiomatica-snap --keys 'KEYS' --out DIR
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "platform/headless/headless_platform.h"
+#include "platform/headless/key_script.h"
+#include "platform/headless/snapshot.h"
+#include "screen/screen.h"
+#include "shell/program.h"
+
+namespace {
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: axiomatica-snap --keys 'KEYS' --out DIR\n"
+               "  KEYS  whitespace-separated tokens: a character, a key name (Enter Esc Backspace\n"
+               "        Tab Space Del Ins Home End Left Right Up Down PgUp PgDn F1..F10\n"
+               "        Ctrl+A..Ctrl+Z Ctrl+Left Ctrl+Right Ctrl+End) or \"text\"\n"
+               "  DIR   where 001.txt, 001.png, ... are written, one pair before each key\n"
+               "        and one at the end\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string script;
+  std::filesystem::path out;
+  bool haveKeys = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--keys") == 0 && i + 1 < argc) {
+      script = argv[++i];
+      haveKeys = true;
+    } else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
+      out = argv[++i];
+    } else {
+      return usage();
+    }
+  }
+  if (!haveKeys || out.empty()) return usage();
+
+  std::vector<std::string> keys;
+  try {
+    keys = parseKeyScript(script);
+  } catch (const std::invalid_argument& bad) {
+    std::fprintf(stderr, "axiomatica-snap: %s\n", bad.what());
+    return 2;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(out, ec);
+  if (ec) {
+    std::fprintf(stderr, "axiomatica-snap: cannot create %s: %s\n", out.c_str(), ec.message().c_str());
+    return 1;
+  }
+
+  HeadlessPlatform platform(std::move(keys));
+  int number = 0;
+  std::string error;
+  platform.onWait = [&](const Frame& frame) {
+    if (!error.empty()) return;
+    writeSnapshot(out, ++number, Snapshot::of(frame), error);
+  };
+  Screen screen(platform);
+  std::string ending;
+  try {
+    ending = "exit status " + std::to_string(runProgram(screen));
+    // The screen as the program left it.
+    if (error.empty()) writeSnapshot(out, ++number, Snapshot::of(screen.frame()), error);
+  } catch (const KeysExhausted&) {
+    ending = "keys exhausted";
+  }
+  if (!error.empty()) {
+    std::fprintf(stderr, "axiomatica-snap: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("%d snapshots in %s; %s\n", number, out.c_str(), ending.c_str());
+  return 0;
+}
