@@ -46,6 +46,8 @@ class TypedAheadPlatform : public Platform {
 
 }  // namespace
 
+namespace page_checks {
+
 std::string trimmedRow(const Snapshot& page, int row) {
   const std::string text = page.row(row);
   return text.substr(0, text.find_last_not_of(' ') + 1);
@@ -129,3 +131,5 @@ void expectPage(const Snapshot& page, const PageLayout& layout) {
     }
   }
 }
+
+}  // namespace page_checks

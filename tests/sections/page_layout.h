@@ -9,6 +9,8 @@
 
 class Screen;
 
+namespace page_checks {
+
 // What a text page fixes: its exact texts, the rows its paragraphs fill and
 // the column they start in, and where its continue prompt stands. Every row
 // not named here must be blank.
@@ -46,3 +48,5 @@ void expectPage(const Snapshot& page, const PageLayout& layout);
 
 // The row without its trailing blanks.
 std::string trimmedRow(const Snapshot& page, int row);
+
+}  // namespace page_checks

@@ -5,6 +5,8 @@
 
 namespace {
 
+using namespace page_checks;
+
 const std::string kHeading = "***  How to Use Axiomatica  ***";
 
 const PageLayout kPages[] = {
