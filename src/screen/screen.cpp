@@ -177,12 +177,16 @@ void Screen::fatal(std::string_view message, int line) {
   printText(std::string(message) + " in module " + std::string(kModuleName) + " at address " + address);
   endLine();
   endLine();
+  closeAfterKey(kExitFatalError);
+}
+
+void Screen::closeAfterKey(int status) {
   printText("Hit any key to return to system");
   pause(kReportPause);
   keys_.clear();
   waitForKey();
   endLine();
-  closeProgram(kExitFatalError);
+  closeProgram(status);
 }
 
 // --- The graphics canvas ------------------------------------------------------

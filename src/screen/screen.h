@@ -85,9 +85,13 @@ class Screen {
   template <typename Draw>
   void onCanvas(Draw&& draw);
   [[noreturn]] void closeProgram(int status);
+  [[noreturn]] void closeAfterKey(int status);  // "Hit any key to return to system"
 
   // Line input (screen_input.cpp).
+  class LineEcho;
+  void printPrompt(std::string_view prompt);
   std::string readLine();
+  void redoFromStart(bool overflow);
   [[noreturn]] void breakProgram();
 
   Platform& platform_;
