@@ -178,6 +178,7 @@ Step decodeSequence(std::string_view in, bool controlSequence) {
   }
   const char final = in[at];
   if (final < 0x40 || final > 0x7E) return {at, std::nullopt};  // broken off: drop what came so far
+  if (at >= kLongestSequence) return {at + 1, std::nullopt};
   const std::string_view parameters = in.substr(2, parametersEnd - 2);
   if (parametersEnd != at) return {at + 1, std::nullopt};  // intermediates: nothing of ours
   return {at + 1, controlSequence ? csiKey(parameters, final) : ss3Key(parameters, final)};

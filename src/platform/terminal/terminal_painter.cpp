@@ -85,7 +85,9 @@ std::string TerminalPainter::paint(const Frame& frame, TerminalSize size) {
   const bool everything = redrawAll_;
   if (everything) {
     out += kResetAttributes;
+    out += kHideCursor;
     out += kClearScreen;
+    cursorShown_ = false;
     pen_ = {};
     positionKnown_ = false;
   }
