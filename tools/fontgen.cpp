@@ -81,7 +81,9 @@ int main(int argc, char** argv) {
     out += std::string("const std::uint16_t k_") + face.function + "[] = {";
     for (std::size_t i = 0; i < rows.size(); ++i) {
       if (i % 16 == 0) out += "\n   ";
-      out += " " + std::to_string(rows[i]) + ",";
+      out += ' ';
+      out += std::to_string(rows[i]);
+      out += ',';
     }
     out += "\n};\n";
   }

@@ -1,9 +1,10 @@
 // Runs the real program on the headless backend with a script of keys and
 // writes a snapshot of the screen at every wait for a key.
 //
-//   axiomatica-snap --keys 'KEYS' --out DIR
+//   axiomatica-snap --keys 'KEYS' --out DIR [--screen WIDTH]
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -18,12 +19,14 @@ namespace {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: axiomatica-snap --keys 'KEYS' --out DIR\n"
+               "usage: axiomatica-snap --keys 'KEYS' --out DIR [--screen WIDTH]\n"
                "  KEYS  whitespace-separated tokens: a character, a key name (Enter Esc Backspace\n"
                "        Tab Space Del Ins Home End Left Right Up Down PgUp PgDn F1..F10\n"
                "        Ctrl+A..Ctrl+Z Ctrl+Left Ctrl+Right Ctrl+End) or \"text\"\n"
                "  DIR   where 001.txt, 001.png, ... are written, one pair before each key\n"
-               "        and one at the end\n");
+               "        and one at the end\n"
+               "  WIDTH the pictures as a 4:3 screen of that width shows them, instead of\n"
+               "        the native pixels of the mode\n");
   return 2;
 }
 
@@ -33,12 +36,16 @@ int main(int argc, char** argv) {
   std::string script;
   std::filesystem::path out;
   bool haveKeys = false;
+  int screenWidth = 0;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--keys") == 0 && i + 1 < argc) {
       script = argv[++i];
       haveKeys = true;
     } else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
       out = argv[++i];
+    } else if (std::strcmp(argv[i], "--screen") == 0 && i + 1 < argc) {
+      screenWidth = std::atoi(argv[++i]);
+      if (screenWidth < 64 || screenWidth > 8192) return usage();
     } else {
       return usage();
     }
@@ -64,14 +71,14 @@ int main(int argc, char** argv) {
   std::string error;
   platform.onWait = [&](const Frame& frame) {
     if (!error.empty()) return;
-    writeSnapshot(out, ++number, Snapshot::of(frame), error);
+    writeSnapshot(out, ++number, Snapshot::of(frame), error, screenWidth);
   };
   Screen screen(platform);
   std::string ending;
   try {
     ending = "exit status " + std::to_string(runProgram(screen));
     // The screen as the program left it.
-    if (error.empty()) writeSnapshot(out, ++number, Snapshot::of(screen.frame()), error);
+    if (error.empty()) writeSnapshot(out, ++number, Snapshot::of(screen.frame()), error, screenWidth);
   } catch (const KeysExhausted&) {
     ending = "keys exhausted";
   }

@@ -1,7 +1,34 @@
 #include "platform/open_platform.h"
 
-// Placeholder until the window and terminal backends land.
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/backend_choice.h"
+#include "platform/sdl_window/sdl_window.h"
+#include "platform/terminal/terminal_platform.h"
+
+namespace {
+
+std::string_view environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+}  // namespace
+
 std::unique_ptr<Platform> openPlatform(std::string& error) {
-  error = "no display backend is built yet";
+  std::unique_ptr<Platform> window;
+  if (displayIndicated(environment("DISPLAY"), environment("WAYLAND_DISPLAY"))) window = openSdlWindow();
+  const BackendFacts facts{window != nullptr, isatty(STDIN_FILENO) == 1, isatty(STDOUT_FILENO) == 1};
+  switch (chooseBackend(facts)) {
+    case Backend::Window:
+      return window;
+    case Backend::Terminal:
+      return openTerminal(error);
+    case Backend::None:
+      break;
+  }
+  error = "needs a terminal or a graphical display";
   return nullptr;
 }

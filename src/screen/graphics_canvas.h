@@ -24,15 +24,20 @@ struct PixelPoint {
 // Inclusive on both corners, in physical pixels of the screen.
 struct Viewport {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+
+  bool contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+  // Where the last point goes after the viewport is set or cleared.
+  PixelPoint centre() const { return {x1 + (x2 - x1 + 1) / 2, y1 + (y2 - y1 + 1) / 2}; }
   friend bool operator==(Viewport, Viewport) = default;
 };
 
-// What one drawCircle may change from the defaults; angles in radians.
+// What one drawCircle may change from the defaults; angles in radians. The
+// members have initialisers so that a caller may name only some of them.
 struct CircleOptions {
-  std::optional<float> start;
-  std::optional<float> end;
-  std::optional<float> aspect;
-  std::optional<int> color;
+  std::optional<float> start = std::nullopt;
+  std::optional<float> end = std::nullopt;
+  std::optional<float> aspect = std::nullopt;
+  std::optional<int> color = std::nullopt;
 };
 
 // The graphics side of the Screen: a picture of 640x200 (Cga, two colours) or
@@ -83,12 +88,21 @@ class GraphicsCanvas {
   void scrollTextRows();
 
  private:
-  std::optional<AdapterKind> kind_;
-  std::vector<std::uint8_t> pixels_;
-  std::optional<Viewport> viewport_;
   struct Window {
     double x1, y1, x2, y2;
   };
+
+  void requireMode() const;
+  std::uint8_t ink(std::optional<int> color) const;
+  void setPixel(int x, int y, std::uint8_t value) { pixels_[static_cast<std::size_t>(y) * 640 + x] = value; }
+  void segment(PixelPoint from, PixelPoint to, std::uint8_t value);
+  void fill(const Viewport& area);
+  void rescale();
+  Viewport screenArea() const { return Viewport{0, 0, 639, height() - 1}; }
+
+  std::optional<AdapterKind> kind_;
+  std::vector<std::uint8_t> pixels_;
+  std::optional<Viewport> viewport_;
   std::optional<Window> window_;
   double sx_ = 1.0, sy_ = 1.0;
   PixelPoint last_;

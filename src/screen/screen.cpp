@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <source_location>
 
 #include "screen/font.h"
 #include "screen/number_format.h"
@@ -169,21 +168,25 @@ void Screen::closeProgram(int status) {
   throw ProgramExit{status};
 }
 
-void Screen::fatal(std::string_view message, std::source_location where) {
+void Screen::fatal(std::string_view message, int line) {
   // The place of the error is the source line that found it, in hexadecimal.
   char address[16];
-  std::snprintf(address, sizeof address, "%04X", static_cast<unsigned>(where.line()));
+  std::snprintf(address, sizeof address, "%04X", static_cast<unsigned>(line));
   cursorShown_ = false;
   endLine();
   printText(std::string(message) + " in module " + std::string(kModuleName) + " at address " + address);
   endLine();
   endLine();
+  closeAfterKey(kExitFatalError);
+}
+
+void Screen::closeAfterKey(int status) {
   printText("Hit any key to return to system");
   pause(kReportPause);
   keys_.clear();
   waitForKey();
   endLine();
-  closeProgram(kExitFatalError);
+  closeProgram(status);
 }
 
 // --- The graphics canvas ------------------------------------------------------

@@ -10,7 +10,6 @@
 #include <array>
 #include <chrono>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -59,8 +58,9 @@ class Screen {
   void clearViewport();
 
   // Ends the program with the error report ("Hit any key to return to system").
-  [[noreturn]] void fatal(std::string_view message,
-                          std::source_location where = std::source_location::current());
+  // `line` is the source line that found the fault (the caller's, by default;
+  // std::source_location is not available to every compiler we build with).
+  [[noreturn]] void fatal(std::string_view message, int line = __builtin_LINE());
 
   // --- What the model holds, for backends and tests ---------------------------
   Frame frame() const;
@@ -85,9 +85,13 @@ class Screen {
   template <typename Draw>
   void onCanvas(Draw&& draw);
   [[noreturn]] void closeProgram(int status);
+  [[noreturn]] void closeAfterKey(int status);  // "Hit any key to return to system"
 
   // Line input (screen_input.cpp).
+  class LineEcho;
+  void printPrompt(std::string_view prompt);
   std::string readLine();
+  void redoFromStart(bool overflow);
   [[noreturn]] void breakProgram();
 
   Platform& platform_;

@@ -4,6 +4,6 @@
 
 void pausePrompt(Screen& screen) {
   screen.moveCursor(25, 1);
-  screen.printText("                         Press any key to continue ");
+  screen.printText(kContinuePrompt);
   screen.waitForKey();
 }

@@ -6,8 +6,12 @@
 #include "screen/screen.h"
 
 HeadlessRun runHeadless(const std::function<void(Screen&)>& routine, const std::string& script) {
+  return runHeadless(routine, parseKeyScript(script));
+}
+
+HeadlessRun runHeadless(const std::function<void(Screen&)>& routine, std::vector<std::string> keys) {
   HeadlessRun run;
-  HeadlessPlatform platform(parseKeyScript(script));
+  HeadlessPlatform platform(std::move(keys));
   platform.onWait = [&](const Frame& frame) { run.waits.push_back(Snapshot::of(frame)); };
   Screen screen(platform);
   try {

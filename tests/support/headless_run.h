@@ -21,3 +21,6 @@ struct HeadlessRun {
 // Runs `routine` on a fresh Screen with the keys of `script` (the snapshot
 // tool's key tokens).
 HeadlessRun runHeadless(const std::function<void(Screen&)>& routine, const std::string& script);
+
+// The same with the key strings themselves, for keys no script token names.
+HeadlessRun runHeadless(const std::function<void(Screen&)>& routine, std::vector<std::string> keys);

@@ -1,11 +1,11 @@
 #include "platform/headless/snapshot.h"
 
-#include <png.h>
-
 #include <cstdio>
 #include <fstream>
 
+#include "platform/headless/png_file.h"
 #include "platform/picture.h"
+#include "platform/picture_scaling.h"
 #include "screen/cp437.h"
 #include "screen/font.h"
 
@@ -47,34 +47,8 @@ std::string snapshotText(const Snapshot& snapshot) {
   return text;
 }
 
-namespace {
-
-bool writePng(const std::filesystem::path& path, const Picture& picture) {
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!png || !info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(file);
-    return false;
-  }
-  png_init_io(png, file);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height), 8,
-               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int y = 0; y < picture.height; ++y) {
-    auto* row = reinterpret_cast<png_bytep>(const_cast<Rgb*>(&picture.pixels[static_cast<std::size_t>(y) * picture.width]));
-    png_write_row(png, row);
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(file) == 0;
-}
-
-}  // namespace
-
-bool writeSnapshot(const std::filesystem::path& dir, int number, const Snapshot& snapshot, std::string& error) {
+bool writeSnapshot(const std::filesystem::path& dir, int number, const Snapshot& snapshot, std::string& error,
+                   int screenWidth) {
   char name[16];
   std::snprintf(name, sizeof name, "%03d", number);
   const std::filesystem::path text = dir / (std::string(name) + ".txt");
@@ -86,7 +60,9 @@ bool writeSnapshot(const std::filesystem::path& dir, int number, const Snapshot&
     error = "cannot write " + text.string();
     return false;
   }
-  if (!writePng(png, renderPicture(snapshot.frame()))) {
+  Picture picture = renderPicture(snapshot.frame());
+  if (screenWidth > 0) picture = asOnScreen(picture, screenWidth);
+  if (!writePng(png, picture)) {
     error = "cannot write " + png.string();
     return false;
   }

@@ -1,7 +1,148 @@
 #include "platform/terminal/terminal_platform.h"
 
-// Placeholder until the terminal backend lands.
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <deque>
+
+#include "platform/terminal/color_depth.h"
+#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/terminal_painter.h"
+#include "platform/terminal/terminal_session.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// An Esc with nothing after it for this long is the Esc key, not the start of
+// a sequence (whose bytes arrive together).
+constexpr std::chrono::milliseconds kLoneEscapeWait{25};
+constexpr std::size_t kLargestRead = 1024;
+
+std::string_view environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+int millisecondsUntil(Clock::time_point deadline) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  return left > 0 ? static_cast<int>(left) : 0;
+}
+
+class TerminalPlatform : public Platform {
+ public:
+  explicit TerminalPlatform(std::unique_ptr<TerminalSession> session)
+      : session_(std::move(session)),
+        painter_(colorDepthFor(environment("TERM"), environment("COLORTERM"))),
+        size_(session_->size()) {
+    if (!placementIn(size_).fits) session_->write(painter_.paintTooSmall(size_));
+  }
+
+  void present(const Frame& frame) override {
+    if (placementIn(size_).fits) {
+      session_->write(painter_.paint(frame, size_));
+    } else {
+      painter_.remember(frame);
+    }
+  }
+
+  bool pump(KeyBuffer& keys, std::chrono::milliseconds timeout) override {
+    return wait(keys, Clock::now() + timeout, true);
+  }
+
+  bool pause(KeyBuffer& keys, std::chrono::milliseconds length) override {
+    return wait(keys, Clock::now() + length, false);
+  }
+
+  void bell() override { session_->write("\a"); }
+
+ private:
+  // Waits until the deadline (or, with `untilKey`, the first key), reading
+  // keys as they come. While the terminal is too small it waits for a resize
+  // whatever the deadline. False once the terminal is gone.
+  bool wait(KeyBuffer& keys, Clock::time_point deadline, bool untilKey) {
+    const std::size_t before = keys.size();
+    for (;;) {
+      handOver(keys);
+      if (gone_) return false;
+      const bool tooSmall = !placementIn(size_).fits;
+      if (!tooSmall) {
+        if (untilKey && (keys.size() > before || keys.full())) return true;
+        if (Clock::now() >= deadline) return true;
+      }
+      int timeout = tooSmall ? -1 : millisecondsUntil(deadline);
+      if (decoder_.pending()) {
+        const int escapeLeft = millisecondsUntil(lastInput_ + kLoneEscapeWait);
+        timeout = timeout < 0 ? escapeLeft : std::min(timeout, escapeLeft);
+      }
+      const bool readKeys = decoded_.empty() && !keys.full();
+      pollfd fds[2] = {{session_->signalFd(), POLLIN, 0}, {readKeys ? session_->inputFd() : -1, POLLIN, 0}};
+      const int ready = poll(fds, 2, timeout);
+      if (ready < 0 && errno != EINTR) return false;
+      if (ready > 0 && (fds[0].revents & POLLIN)) onSignals();
+      if (ready > 0 && fds[1].revents) readInput(keys);
+      if (decoder_.pending() && Clock::now() >= lastInput_ + kLoneEscapeWait) add(decoder_.flush());
+    }
+  }
+
+  void readInput(const KeyBuffer& keys) {
+    // Each byte makes at most one key, so reading no more than the buffer's
+    // room leaves the rest of a long paste waiting in the system.
+    char bytes[kLargestRead];
+    const std::size_t room = std::min(kLargestRead, KeyBuffer::kCapacity - keys.size());
+    const ssize_t count = read(session_->inputFd(), bytes, room);
+    if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
+    if (count <= 0) {
+      gone_ = true;  // end of input or a hangup: the terminal is gone
+      return;
+    }
+    lastInput_ = Clock::now();
+    add(decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count))));
+  }
+
+  void add(std::vector<std::string> keys) {
+    for (std::string& key : keys) {
+      // While the terminal is too small the program shows nothing it could
+      // ask about, so Ctrl+C there ends it, as the message says.
+      if (!placementIn(size_).fits && key == "\x03") gone_ = true;
+      decoded_.push_back(std::move(key));
+    }
+  }
+
+  void handOver(KeyBuffer& keys) {
+    while (!decoded_.empty() && !keys.full()) {
+      keys.push(std::move(decoded_.front()));
+      decoded_.pop_front();
+    }
+  }
+
+  void onSignals() {
+    const TerminalSession::Signals signals = session_->takeSignals();
+    if (signals.continued) session_->resume();
+    if (!signals.resized && !signals.continued) return;
+    size_ = session_->size();
+    if (placementIn(size_).fits) {
+      session_->write(painter_.repaint(size_));
+    } else {
+      session_->write(painter_.paintTooSmall(size_));
+    }
+  }
+
+  std::unique_ptr<TerminalSession> session_;
+  TerminalPainter painter_;
+  TerminalSize size_;
+  KeyDecoder decoder_;
+  std::deque<std::string> decoded_;  // decoded, waiting for room in the buffer
+  Clock::time_point lastInput_;
+  bool gone_ = false;
+};
+
+}  // namespace
+
 std::unique_ptr<Platform> openTerminal(std::string& error) {
-  error = "the terminal backend is not built yet";
-  return nullptr;
+  std::unique_ptr<TerminalSession> session = TerminalSession::open(error);
+  if (!session) return nullptr;
+  return std::make_unique<TerminalPlatform>(std::move(session));
 }

@@ -1,0 +1,11 @@
+#include "platform/backend_choice.h"
+
+bool displayIndicated(std::string_view display, std::string_view waylandDisplay) {
+  return !display.empty() || !waylandDisplay.empty();
+}
+
+Backend chooseBackend(const BackendFacts& facts) {
+  if (facts.windowOpened) return Backend::Window;
+  if (facts.inputIsTerminal && facts.outputIsTerminal) return Backend::Terminal;
+  return Backend::None;
+}

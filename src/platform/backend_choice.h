@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+// Which backend a run gets, from what was found: the window where a display
+// is indicated and a window opened, otherwise the terminal where standard
+// input and output are one, otherwise none.
+enum class Backend { Window, Terminal, None };
+
+// A display is worth trying when X11 or Wayland names one.
+bool displayIndicated(std::string_view display, std::string_view waylandDisplay);
+
+struct BackendFacts {
+  bool windowOpened = false;  // only tried where a display is indicated
+  bool inputIsTerminal = false;
+  bool outputIsTerminal = false;
+};
+
+Backend chooseBackend(const BackendFacts& facts);

@@ -1,0 +1,266 @@
+#include "platform/terminal/key_decoder.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "screen/cp437.h"
+#include "screen/keys.h"
+
+namespace {
+
+constexpr char kEscape = '\x1b';
+// A sequence that runs longer than this without ending is garbage.
+constexpr std::size_t kLongestSequence = 32;
+
+// The scan codes a PC keyboard gives for an extended key with no modifier,
+// with Shift, with Ctrl and with Alt.
+struct ScanCodes {
+  std::uint8_t plain, shift, ctrl, alt;
+};
+constexpr ScanCodes kUpKey{keys::kUp, keys::kUp, 0x8D, 0x98};
+constexpr ScanCodes kDownKey{keys::kDown, keys::kDown, 0x91, 0xA0};
+constexpr ScanCodes kLeftKey{keys::kLeft, keys::kLeft, keys::kCtrlLeft, 0x9B};
+constexpr ScanCodes kRightKey{keys::kRight, keys::kRight, keys::kCtrlRight, 0x9D};
+constexpr ScanCodes kHomeKey{keys::kHome, keys::kHome, 0x77, 0x97};
+constexpr ScanCodes kEndKey{keys::kEnd, keys::kEnd, keys::kCtrlEnd, 0x9F};
+constexpr ScanCodes kPgUpKey{keys::kPgUp, keys::kPgUp, 0x84, 0x99};
+constexpr ScanCodes kPgDnKey{keys::kPgDn, keys::kPgDn, 0x76, 0xA1};
+constexpr ScanCodes kInsKey{keys::kIns, keys::kIns, 0x92, 0xA2};
+constexpr ScanCodes kDelKey{keys::kDel, keys::kDel, 0x93, 0xA3};
+constexpr ScanCodes kShiftTab{0x0F, 0x0F, 0x0F, 0x0F};
+
+ScanCodes functionKey(int number) {  // 1-12
+  if (number == 11) return {0x85, 0x87, 0x89, 0x8B};
+  if (number == 12) return {0x86, 0x88, 0x8A, 0x8C};
+  const auto offset = static_cast<std::uint8_t>(number - 1);
+  return {static_cast<std::uint8_t>(keys::kF1 + offset), static_cast<std::uint8_t>(0x54 + offset),
+          static_cast<std::uint8_t>(0x5E + offset), static_cast<std::uint8_t>(0x68 + offset)};
+}
+
+// The modifier parameter of xterm-style sequences is 1 + a bit set:
+// 1 Shift, 2 Alt, 4 Ctrl (8 Meta counts as Alt).
+std::string withModifier(const ScanCodes& key, int modifier) {
+  const int bits = modifier > 1 ? modifier - 1 : 0;
+  if (bits & 4) return keys::extended(key.ctrl);
+  if (bits & (2 | 8)) return keys::extended(key.alt);
+  if (bits & 1) return keys::extended(key.shift);
+  return keys::extended(key.plain);
+}
+
+std::optional<ScanCodes> keyOfFinal(char final) {
+  switch (final) {
+    case 'A': return kUpKey;
+    case 'B': return kDownKey;
+    case 'C': return kRightKey;
+    case 'D': return kLeftKey;
+    case 'H': return kHomeKey;
+    case 'F': return kEndKey;
+    case 'P': return functionKey(1);
+    case 'Q': return functionKey(2);
+    case 'R': return functionKey(3);
+    case 'S': return functionKey(4);
+    default: return std::nullopt;
+  }
+}
+
+// The number before "~" in the VT220-style sequences.
+std::optional<ScanCodes> keyOfTildeCode(int code) {
+  switch (code) {
+    case 1: case 7: return kHomeKey;  // 7 and 8: rxvt
+    case 2: return kInsKey;
+    case 3: return kDelKey;
+    case 4: case 8: return kEndKey;
+    case 5: return kPgUpKey;
+    case 6: return kPgDnKey;
+    case 11: case 12: case 13: case 14: case 15: return functionKey(code - 10);
+    case 17: case 18: case 19: case 20: case 21: return functionKey(code - 11);
+    case 23: case 24: return functionKey(code - 12);
+    default: return std::nullopt;
+  }
+}
+
+struct Parameters {
+  int first = 1;     // the key's number, where the sequence has one
+  int modifier = 1;  // the second number: 1 + the modifier bits
+  bool plain = true; // only digits and ';' (no private marks, no intermediates)
+};
+
+Parameters parseParameters(std::string_view text) {
+  Parameters result;
+  int index = 0;
+  int value = 0;
+  bool any = false;
+  auto store = [&] {
+    if (index == 0 && any) result.first = value;
+    if (index == 1 && any) result.modifier = value;
+  };
+  for (char c : text) {
+    if (c >= '0' && c <= '9') {
+      if (value < 10000) value = value * 10 + (c - '0');
+      any = true;
+    } else if (c == ';') {
+      store();
+      ++index;
+      value = 0;
+      any = false;
+    } else {
+      result.plain = false;
+    }
+  }
+  store();
+  return result;
+}
+
+std::optional<std::string> csiKey(std::string_view parameters, char final) {
+  const Parameters p = parseParameters(parameters);
+  if (!p.plain) return std::nullopt;
+  if (final == '~' || final == '^' || final == '$' || final == '@') {
+    const std::optional<ScanCodes> key = keyOfTildeCode(p.first);
+    if (!key) return std::nullopt;
+    // rxvt marks Ctrl with '^' and '@', Shift with '$', instead of a modifier.
+    const int modifier = (final == '^' || final == '@') ? 5 : (final == '$' ? 2 : p.modifier);
+    return withModifier(*key, modifier);
+  }
+  if (final == 'Z') return keys::extended(kShiftTab.plain);
+  if (final >= 'a' && final <= 'd') return csiKey(parameters, static_cast<char>(final - 'a' + 'A'));  // rxvt Shift
+  const std::optional<ScanCodes> key = keyOfFinal(final);
+  if (!key) return std::nullopt;
+  return withModifier(*key, p.modifier);
+}
+
+std::optional<std::string> ss3Key(std::string_view parameters, char final) {
+  const Parameters p = parseParameters(parameters);
+  if (!p.plain) return std::nullopt;
+  // Some terminals put the modifier right after "ESC O" as the only number.
+  const int modifier = parameters.find(';') == std::string_view::npos ? p.first : p.modifier;
+  if (final == 'M') return keys::ordinary(keys::kEnter);  // keypad Enter
+  if (final >= 'a' && final <= 'd') return withModifier(*keyOfFinal(static_cast<char>(final - 'a' + 'A')), 5);  // rxvt Ctrl
+  // The keypad in application mode.
+  constexpr std::string_view kKeypad = "pqrstuvwxyjkmno";
+  constexpr std::string_view kKeypadChars = "0123456789*+-./";
+  if (const std::size_t at = kKeypad.find(final); at != std::string_view::npos)
+    return keys::ordinary(static_cast<std::uint8_t>(kKeypadChars[at]));
+  const std::optional<ScanCodes> key = keyOfFinal(final);
+  if (!key) return std::nullopt;
+  return withModifier(*key, modifier);
+}
+
+std::optional<std::uint8_t> cp437Of(char32_t codePoint) {
+  for (int code = 128; code < 256; ++code)
+    if (cp437::toUnicode(static_cast<std::uint8_t>(code)) == codePoint) return static_cast<std::uint8_t>(code);
+  return std::nullopt;
+}
+
+bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// What one step of decoding found at the start of the input.
+struct Step {
+  std::size_t consumed = 0;  // 0: the input ends in the middle of this unit
+  std::optional<std::string> key;
+};
+
+// "ESC [" or "ESC O", then parameter bytes, intermediate bytes and a final byte.
+Step decodeSequence(std::string_view in, bool controlSequence) {
+  std::size_t at = 2;
+  if (controlSequence && in.size() > 2 && in[2] == '[') {
+    // The Linux console's F1-F5: "ESC [ [ A" to "ESC [ [ E".
+    if (in.size() < 4) return {};
+    const char final = in[3];
+    if (final >= 'A' && final <= 'E') return {4, withModifier(functionKey(final - 'A' + 1), 1)};
+    return {4, std::nullopt};
+  }
+  while (at < in.size() && in[at] >= 0x30 && in[at] <= 0x3F) ++at;
+  const std::size_t parametersEnd = at;
+  while (at < in.size() && in[at] >= 0x20 && in[at] <= 0x2F) ++at;
+  if (at == in.size()) {
+    if (at >= kLongestSequence) return {at, std::nullopt};
+    return {};
+  }
+  const char final = in[at];
+  if (final < 0x40 || final > 0x7E) return {at, std::nullopt};  // broken off: drop what came so far
+  if (at >= kLongestSequence) return {at + 1, std::nullopt};
+  const std::string_view parameters = in.substr(2, parametersEnd - 2);
+  if (parametersEnd != at) return {at + 1, std::nullopt};  // intermediates: nothing of ours
+  return {at + 1, controlSequence ? csiKey(parameters, final) : ss3Key(parameters, final)};
+}
+
+Step decodeUtf8(std::string_view in) {
+  const auto lead = static_cast<unsigned char>(in[0]);
+  std::size_t length = 0;
+  char32_t codePoint = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    codePoint = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    codePoint = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    codePoint = lead & 0x07;
+  } else {
+    return {1, std::nullopt};
+  }
+  for (std::size_t i = 1; i < length; ++i) {
+    if (i >= in.size()) return {};
+    const auto byte = static_cast<unsigned char>(in[i]);
+    if (!isContinuation(byte)) return {i, std::nullopt};
+    codePoint = (codePoint << 6) | (byte & 0x3F);
+  }
+  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  const bool valid = codePoint >= kSmallest[length] && codePoint <= 0x10FFFF &&
+                     !(codePoint >= 0xD800 && codePoint <= 0xDFFF);
+  if (!valid) return {length, std::nullopt};
+  const std::optional<std::uint8_t> code = cp437Of(codePoint);
+  if (!code) return {length, std::nullopt};
+  return {length, keys::ordinary(*code)};
+}
+
+Step decodeControl(unsigned char byte) {
+  switch (byte) {
+    case 0x00: return {1, keys::extended(3)};  // Ctrl+@, as the PC gives it
+    case 0x08: case 0x7F: return {1, keys::ordinary(keys::kBackspace)};
+    case 0x0A: case 0x0D: return {1, keys::ordinary(keys::kEnter)};
+    default: return {1, keys::ordinary(byte)};
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> KeyDecoder::feed(std::string_view bytes) {
+  unfinished_.append(bytes);
+  std::vector<std::string> out;
+  std::string_view in = unfinished_;
+  while (!in.empty()) {
+    const auto byte = static_cast<unsigned char>(in[0]);
+    Step step;
+    if (byte == kEscape) {
+      if (in.size() == 1) break;
+      if (in[1] == '[' || in[1] == 'O') {
+        step = decodeSequence(in, in[1] == '[');
+      } else {
+        // Esc followed by anything else is the Esc key, then that key.
+        step = {1, keys::ordinary(keys::kEsc)};
+      }
+    } else if (byte >= 0x80) {
+      step = decodeUtf8(in);
+    } else if (byte < 0x20 || byte == 0x7F) {
+      step = decodeControl(byte);
+    } else {
+      step = {1, keys::ordinary(byte)};
+    }
+    if (step.consumed == 0) break;
+    const bool lineFeedAfterReturn = byte == 0x0A && afterCarriageReturn_;
+    afterCarriageReturn_ = byte == 0x0D;
+    if (step.key && !lineFeedAfterReturn) out.push_back(std::move(*step.key));
+    in.remove_prefix(step.consumed);
+  }
+  unfinished_ = std::string(in);
+  return out;
+}
+
+std::vector<std::string> KeyDecoder::flush() {
+  std::vector<std::string> out;
+  if (unfinished_ == "\x1b") out.push_back(keys::ordinary(keys::kEsc));
+  unfinished_.clear();
+  return out;
+}

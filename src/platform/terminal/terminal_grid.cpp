@@ -1,0 +1,58 @@
+#include "platform/terminal/terminal_grid.h"
+
+#include "screen/cp437.h"
+#include "screen/font.h"
+
+namespace {
+
+constexpr char32_t kBrailleBlank = 0x2800;
+constexpr int kCellWidth = 8;  // both graphics modes
+
+// Braille dots 1-3 run down the left column, 4-6 down the right, 7 and 8 are
+// the bottom row: the bit of the dot in column dx (0-1), row dy (0-3).
+int brailleBit(int dx, int dy) { return dy < 3 ? dx * 3 + dy : 6 + dx; }
+
+TerminalCell graphicsCell(const Frame& frame, int row, int column) {
+  const int cellHeight = frame.height / kRows;
+  const int left = (column - 1) * kCellWidth;
+  const int top = (row - 1) * cellHeight;
+  const std::uint8_t code = frame.cell(row, column).code;
+  std::array<int, 16> colorCounts{};
+  int dots = 0;
+  bool showsGlyph = frame.font != nullptr && frame.font->height == cellHeight;
+  for (int y = 0; y < cellHeight; ++y) {
+    for (int x = 0; x < kCellWidth; ++x) {
+      const std::uint8_t pixel = frame.pixels[(top + y) * frame.width + left + x];
+      const bool lit = pixel != 0;
+      if (lit) {
+        ++colorCounts[pixel & 15];
+        dots |= 1 << brailleBit(x * 2 / kCellWidth, y * 4 / cellHeight);
+      }
+      if (showsGlyph && lit != frame.font->lit(code, x, y)) showsGlyph = false;
+    }
+  }
+  if (dots == 0) return TerminalCell{U' ', 7, 0};
+  int mostCommon = 1;
+  for (int color = 2; color < 16; ++color)
+    if (colorCounts[static_cast<std::size_t>(color)] > colorCounts[static_cast<std::size_t>(mostCommon)]) mostCommon = color;
+  const char32_t glyph = showsGlyph ? cp437::toUnicode(code) : kBrailleBlank + static_cast<char32_t>(dots);
+  return TerminalCell{glyph, static_cast<std::uint8_t>(mostCommon), 0};
+}
+
+}  // namespace
+
+TerminalGrid terminalGridOf(const Frame& frame) {
+  TerminalGrid grid;
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      TerminalCell& out = grid[static_cast<std::size_t>((row - 1) * kColumns + (column - 1))];
+      if (frame.mode == DisplayMode::Text || frame.pixels == nullptr) {
+        const Cell& cell = frame.cell(row, column);
+        out = TerminalCell{cp437::toUnicode(cell.code), cell.foreground, cell.background};
+      } else {
+        out = graphicsCell(frame, row, column);
+      }
+    }
+  }
+  return grid;
+}

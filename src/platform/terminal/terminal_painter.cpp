@@ -1,0 +1,188 @@
+#include "platform/terminal/terminal_painter.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string_view>
+
+#include "screen/cp437.h"
+
+namespace {
+
+constexpr std::string_view kResetAttributes = "\x1b[0m";
+constexpr std::string_view kClearScreen = "\x1b[2J";
+constexpr std::string_view kShowCursor = "\x1b[?25h";
+constexpr std::string_view kHideCursor = "\x1b[?25l";
+// The PC's cursors: an underline while typing over, a block while inserting.
+constexpr std::string_view kUnderlineCursor = "\x1b[3 q";
+constexpr std::string_view kBlockCursor = "\x1b[1 q";
+
+// Characters every terminal draws one column wide. After any other (some
+// symbols are drawn two columns wide by some terminals) the next position is
+// given explicitly.
+bool surelyNarrow(char32_t glyph) {
+  return glyph < 0x2000 || (glyph >= 0x2500 && glyph <= 0x259F) || (glyph >= 0x2800 && glyph <= 0x28FF);
+}
+
+std::size_t indexOf(int row, int column) { return static_cast<std::size_t>((row - 1) * kColumns + (column - 1)); }
+
+}  // namespace
+
+Placement placementIn(TerminalSize size) {
+  if (size.columns < kColumns || size.rows < kRows) return {};
+  return {true, (size.rows - kRows) / 2, (size.columns - kColumns) / 2};
+}
+
+bool TerminalPainter::showsAlready(const Frame& frame, TerminalSize size) const {
+  if (!remembered_ || redrawAll_ || size != size_ || frame.mode != mode_) return false;
+  const TextCursor& c = frame.cursor;
+  if (c.row != cursor_.row || c.column != cursor_.column || c.visible != cursor_.visible || c.insert != cursor_.insert)
+    return false;
+  if (!std::equal(cells_.begin(), cells_.end(), frame.cells)) return false;
+  if (frame.pixels == nullptr) return pixels_.empty();
+  return frame.width == width_ && frame.height == height_ &&
+         pixels_.size() == static_cast<std::size_t>(frame.width * frame.height) &&
+         std::memcmp(pixels_.data(), frame.pixels, pixels_.size()) == 0;
+}
+
+void TerminalPainter::remember(const Frame& frame) {
+  if (frame.mode != mode_) redrawAll_ = true;
+  mode_ = frame.mode;
+  cells_.assign(frame.cells, frame.cells + kRows * kColumns);
+  if (frame.pixels != nullptr) {
+    pixels_.assign(frame.pixels, frame.pixels + static_cast<std::size_t>(frame.width * frame.height));
+  } else {
+    pixels_.clear();
+  }
+  width_ = frame.width;
+  height_ = frame.height;
+  font_ = frame.font;
+  cursor_ = frame.cursor;
+  remembered_ = true;
+}
+
+Frame TerminalPainter::rememberedFrame() const {
+  Frame frame;
+  frame.mode = mode_;
+  frame.cells = cells_.data();
+  frame.cursor = cursor_;
+  frame.pixels = pixels_.empty() ? nullptr : pixels_.data();
+  frame.width = width_;
+  frame.height = height_;
+  frame.font = font_;
+  return frame;
+}
+
+std::string TerminalPainter::paint(const Frame& frame, TerminalSize size) {
+  if (showsAlready(frame, size)) return {};
+  remember(frame);
+  if (size != size_) redrawAll_ = true;
+  size_ = size;
+  placement_ = placementIn(size);
+  if (!placement_.fits) return paintTooSmall(size);
+
+  std::string out;
+  const bool everything = redrawAll_;
+  if (everything) {
+    out += kResetAttributes;
+    out += kHideCursor;
+    out += kClearScreen;
+    cursorShown_ = false;
+    pen_ = {};
+    positionKnown_ = false;
+  }
+  const TerminalGrid grid = terminalGridOf(rememberedFrame());
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      const TerminalCell& cell = grid[indexOf(row, column)];
+      if (!everything && cell == shown_[indexOf(row, column)]) continue;
+      putCell(out, cell, row, column);
+    }
+  }
+  shown_ = grid;
+  redrawAll_ = false;
+  placeCursor(out, cursor_);
+  return out;
+}
+
+std::string TerminalPainter::repaint(TerminalSize size) {
+  redrawAll_ = true;
+  if (!remembered_) {
+    size_ = size;
+    return {};
+  }
+  return paint(rememberedFrame(), size);
+}
+
+void TerminalPainter::moveTo(std::string& out, int row, int column) {
+  if (positionKnown_ && row == row_ && column == column_) return;
+  out += "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
+  positionKnown_ = true;
+  row_ = row;
+  column_ = column;
+}
+
+void TerminalPainter::putCell(std::string& out, const TerminalCell& cell, int row, int column) {
+  moveTo(out, placement_.top + row, placement_.left + column);
+  // A blank shows only its background, whatever the foreground.
+  const bool foregroundMatters = cell.glyph != U' ';
+  const bool newForeground = foregroundMatters && pen_.foreground != cell.foreground;
+  const bool newBackground = pen_.background != cell.background;
+  if (newForeground || newBackground) {
+    std::string parameters;
+    if (newForeground) parameters = colorParameters(depth_, cell.foreground, false);
+    if (newBackground) {
+      if (!parameters.empty()) parameters += ';';
+      parameters += colorParameters(depth_, cell.background, true);
+    }
+    out += "\x1b[" + parameters + "m";
+    if (newForeground) pen_.foreground = cell.foreground;
+    if (newBackground) pen_.background = cell.background;
+  }
+  cp437::appendUtf8(out, cell.glyph);
+  if (surelyNarrow(cell.glyph) && column_ < size_.columns) {
+    ++column_;
+  } else {
+    positionKnown_ = false;  // at the last column the terminal waits to wrap
+  }
+}
+
+void TerminalPainter::placeCursor(std::string& out, const TextCursor& cursor) {
+  if (!cursor.visible) {
+    if (cursorShown_) out += kHideCursor;
+    cursorShown_ = false;
+    return;
+  }
+  moveTo(out, placement_.top + cursor.row, placement_.left + cursor.column);
+  if (!cursorShown_ || insertShape_ != cursor.insert) out += cursor.insert ? kBlockCursor : kUnderlineCursor;
+  if (!cursorShown_) out += kShowCursor;
+  cursorShown_ = true;
+  insertShape_ = cursor.insert;
+}
+
+std::string TerminalPainter::paintTooSmall(TerminalSize size) {
+  size_ = size;
+  redrawAll_ = true;
+  positionKnown_ = false;
+  pen_ = {};
+  cursorShown_ = false;
+  std::string out;
+  out += kResetAttributes;
+  out += kHideCursor;
+  out += kClearScreen;
+  const std::array<std::string, 3> lines = {
+      "Axiomatica needs a terminal of at least 80 x 25.",
+      "This one is " + std::to_string(size.columns) + " x " + std::to_string(size.rows) +
+          ": please make it larger.",
+      "Ctrl+C quits.",
+  };
+  const int firstRow = std::max(1, (size.rows - static_cast<int>(lines.size())) / 2 + 1);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int row = firstRow + static_cast<int>(i);
+    if (row > size.rows) break;
+    const std::string line = lines[i].substr(0, static_cast<std::size_t>(std::max(0, size.columns)));
+    const int column = std::max(1, (size.columns - static_cast<int>(line.size())) / 2 + 1);
+    out += "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H" + line;
+  }
+  return out;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/terminal/terminal_painter.h"
+
+// The controlling terminal in the program's mode: raw input (no echo, no line
+// editing, Ctrl+C as a key), the alternate screen, no cursor. It is put back as
+// it was however the program ends: by this object's end, by SIGTERM, SIGHUP,
+// SIGINT or SIGQUIT (then the program ends with 128 + the signal), by a crash
+// signal (then the signal goes on to kill the program), and while the program
+// is stopped by SIGTSTP. Only one session exists at a time.
+class TerminalSession {
+ public:
+  // Null with a one-line reason when standard input or output is not a
+  // terminal or cannot be set up.
+  static std::unique_ptr<TerminalSession> open(std::string& error);
+  ~TerminalSession();
+  TerminalSession(const TerminalSession&) = delete;
+  TerminalSession& operator=(const TerminalSession&) = delete;
+
+  // Writes all of `bytes` to the terminal (nothing when it has gone away).
+  void write(std::string_view bytes) const;
+
+  TerminalSize size() const;
+  int inputFd() const;
+
+  // Readable when the terminal was resized or the program was continued after
+  // a stop; `takeSignals` then tells which happened.
+  int signalFd() const { return signalFd_; }
+  struct Signals {
+    bool resized = false;
+    bool continued = false;
+  };
+  Signals takeSignals();
+
+  // Enters the program's mode again, after a stop.
+  void resume();
+
+ private:
+  TerminalSession() = default;
+  int signalFd_ = -1;
+};

@@ -1,0 +1,95 @@
+// Page 13: the user types a number of sides, the page draws that regular
+// polygon and prints its interior angle, until Q is typed.
+
+#include <cmath>
+#include <string>
+
+#include "screen/screen.h"
+#include "sections/plane/lesson_canvas.h"
+#include "sections/plane/page_text.h"
+#include "sections/plane/plane_pages.h"
+#include "shell/pause_prompt.h"
+
+namespace plane {
+
+namespace {
+
+// The accepted side counts, tested on the typed value in double precision:
+// 1000.00001 is refused although it is 1000 in single precision.
+constexpr double kFewestSides = 3;
+constexpr double kMostSides = 1000;
+
+// The turn the vertices step through, a little less than 2 pi (6.2831853):
+// the last vertex stops 0.000463 radians short of the first, 0.044 world
+// units below it, which is less than a pixel on both adapters, so a whole
+// count still draws a closed figure.
+constexpr float kFullTurn = 6.2827225f;
+
+// The vertices lie 50 units across and 95 units up and down from the centre
+// (0, -5): on the polygon viewports both spans are about 114 pixel columns of
+// a 4:3 picture, so the vertices stand on a circle and the polygon looks
+// regular.
+constexpr float kHorizontalRadius = 50;
+constexpr float kVerticalRadius = 95;
+constexpr float kVerticalOffset = -5;
+
+constexpr int kPromptRow = 22;
+constexpr int kAngleRow = 23;
+constexpr const char* kPrompt = " Enter the number of sides, 3 to 1000 (Q to quit) ";
+
+// Both rows are blanked across the whole width, so that nothing of a long
+// refused entry, which may have wrapped onto the angle row, stays beside the
+// new prompt.
+void clearEntryRows(Screen& screen) {
+  const std::string blankRow(80, ' ');
+  screen.moveCursor(kPromptRow, 1);
+  screen.printText(blankRow);
+  screen.moveCursor(kAngleRow, 1);
+  screen.printText(blankRow);
+  screen.moveCursor(kPromptRow, 1);
+}
+
+// Returns the interior angle, rounded to single precision.
+float drawPolygon(Screen& screen, float sides) {
+  screen.clearViewport();
+  screen.plot(kHorizontalRadius, kVerticalOffset);
+  // A fractional count draws its whole part of the sides and leaves the figure open.
+  for (int i = 1; i <= sides; ++i) {
+    const double theta = i * static_cast<double>(kFullTurn) / sides;
+    screen.lineTo(static_cast<float>(std::cos(theta) * kHorizontalRadius),
+                  static_cast<float>(std::sin(theta) * kVerticalRadius + kVerticalOffset));
+  }
+  return static_cast<float>((1 - 2.0 / sides) * 180);
+}
+
+}  // namespace
+
+void runPolygonPlotter(Screen& screen, AdapterKind adapter) {
+  screen.clearWhole();
+  screen.setGraphicsMode(adapter);
+  setLessonWindow(screen);
+  setLessonViewport(screen, adapter, kPolygonPage);
+  printTitleBlock(screen, kGraphicsPageTitle);
+  printRows(screen, {
+      {4, 3, "Below we will plot regular polygons. You can input any number from 3 to 1000."},
+      {5, 3, "Then the figure will be plotted and the size of the interior angle given."},
+  });
+
+  for (;;) {
+    clearEntryRows(screen);
+    const std::string sides = screen.inputLine(kPrompt);
+    if (upperCase(sides) == "Q") return;
+    // Letters and an empty line have the value 0 and are refused like any
+    // count out of range: the prompt simply comes back, the last figure stays.
+    const double count = valueOf(sides);
+    if (!(count >= kFewestSides && count <= kMostSides)) continue;
+
+    const float angle = drawPolygon(screen, static_cast<float>(count));
+    screen.moveCursor(kAngleRow, 1);
+    screen.printText(" The interior angles are each equal to ");
+    screen.printSingle(angle, true);
+    pausePrompt(screen);
+  }
+}
+
+}  // namespace plane

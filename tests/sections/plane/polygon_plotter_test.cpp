@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "sections/plane/plane_lesson_run.h"
+
+namespace {
+
+const std::string kPromptRow = " Enter the number of sides, 3 to 1000 (Q to quit)";
+const std::string kAngleText = " The interior angles are each equal to ";
+
+// The keys that type `entry` and press Enter.
+std::string typed(const std::string& entry) { return entry.empty() ? "Enter" : "\"" + entry + "\" Enter"; }
+
+struct Entry {
+  std::string text;
+  bool accepted;
+  std::string angle;  // as printSingle writes it, without the trailing blank
+};
+
+const Entry kEntries[] = {
+    {"2", false, ""},          {"3", true, " 60"},         {"1000", true, " 179.64"},
+    {"1001", false, ""},       {"1000.00001", false, ""},  {"3.5", true, " 77.14286"},
+    {"7abc", true, " 128.5714"}, {"12", true, " 150"},     {"quit", false, ""},
+    {"", false, ""},
+};
+
+class PolygonPlotter : public ::testing::TestWithParam<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(BothAdapters, PolygonPlotter, ::testing::Values("c", "E"));
+
+TEST_P(PolygonPlotter, AcceptsCountsFromThreeToAThousandAndPrintsTheInteriorAngle) {
+  for (const Entry& entry : kEntries) {
+    SCOPED_TRACE("entry \"" + entry.text + "\"");
+    const auto waits = runPlaneLesson(GetParam(), typed(entry.text) + (entry.accepted ? " a " : " ") + kLeavePlotter);
+    const std::size_t afterEnter = kFirstPrompt + entry.text.size() + 1;
+    ASSERT_GT(waits.size(), afterEnter + 1);
+    const Snapshot& shown = waits[afterEnter].screen;
+    if (entry.accepted) {
+      EXPECT_EQ(trimmedRow(shown, 23), kAngleText + entry.angle);
+      EXPECT_EQ(textAt(shown, 25, 26, 25), "Press any key to continue");
+      const Snapshot& again = waits[afterEnter + 1].screen;
+      EXPECT_EQ(trimmedRow(again, 22), kPromptRow);
+      EXPECT_EQ(trimmedRow(again, 23), "");
+      EXPECT_EQ(again.cursor.row, 22);
+      EXPECT_EQ(again.cursor.column, 51);
+    } else {
+      // Refused silently: the prompt is shown again on a cleared row, with no
+      // message and no pause.
+      EXPECT_EQ(trimmedRow(shown, 22), kPromptRow);
+      EXPECT_EQ(trimmedRow(shown, 23), "");
+      EXPECT_EQ(trimmedRow(shown, 25), "");
+      EXPECT_EQ(shown.cursor.row, 22);
+      EXPECT_EQ(shown.cursor.column, 51);
+    }
+  }
+}
+
+TEST_P(PolygonPlotter, LeavesWithQOrLowerCaseQForTheAreaTable) {
+  for (const char* quit : {"q", "Q"}) {
+    SCOPED_TRACE(quit);
+    const auto waits = runPlaneLesson(GetParam(), typed(quit) + " a");
+    ASSERT_FALSE(waits.empty());
+    EXPECT_EQ(textAt(waits.back().screen, 8, 6, 12), "No. of Sides");
+    EXPECT_EQ(trimmedRow(waits.back().screen, 22).substr(0, 20), "  This completes our");
+  }
+}
+
+TEST_P(PolygonPlotter, KeepsAskingAfterAnyNumberOfRefusals) {
+  const auto waits = runPlaneLesson(GetParam(), "x Enter Enter \"0\" Enter \"-5\" Enter \"5\" Enter a " + kLeavePlotter);
+  ASSERT_FALSE(waits.empty());
+  EXPECT_EQ(textAt(waits.back().screen, 8, 6, 12), "No. of Sides");
+  bool sawFive = false;
+  for (const LessonWait& wait : waits) sawFive |= trimmedRow(wait.screen, 23) == kAngleText + " 108";
+  EXPECT_TRUE(sawFive);
+}
+
+}  // namespace

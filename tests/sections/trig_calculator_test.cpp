@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "screen/screen.h"
+#include "sections/sections.h"
+#include "shell/program.h"
+#include "support/headless_run.h"
+
+namespace {
+
+std::string trimmed(const std::string& row) { return row.substr(0, row.find_last_not_of(' ') + 1); }
+
+// A row as it should read: `text` from `column`, blanks elsewhere.
+std::string from(int column, const std::string& text) {
+  return std::string(static_cast<std::size_t>(column - 1), ' ') + text;
+}
+
+const std::string kChoicePrompt = "Enter S, C, or T for sine, cosine, or tangent (Q to Quit)";
+
+void expectHeading(const Snapshot& screen) {
+  EXPECT_EQ(trimmed(screen.row(1)), "");
+  EXPECT_EQ(trimmed(screen.row(2)), from(15, "***  Trigonometric Function Calculator"));
+  EXPECT_EQ(trimmed(screen.row(3)), "");
+  EXPECT_EQ(trimmed(screen.row(4)), from(3, "You may obtain values of sine, cosine and tangent."));
+  EXPECT_EQ(trimmed(screen.row(5)), "");
+  EXPECT_EQ(trimmed(screen.row(6)), "");
+}
+
+// The screen of a fresh pass, waiting for the choice in column 61 of row 7.
+void expectFreshPass(const Snapshot& screen) {
+  expectHeading(screen);
+  EXPECT_EQ(screen.row(7), from(3, kChoicePrompt + " ") + std::string(20, ' '));
+  for (int row = 8; row <= 25; ++row) EXPECT_EQ(trimmed(screen.row(row)), "") << "row " << row;
+  EXPECT_EQ(screen.cursor.row, 7);
+  EXPECT_EQ(screen.cursor.column, 61);
+}
+
+TEST(TrigCalculator, DrawsItsHeadingAndTakesTheChoiceFromColumn61) {
+  const HeadlessRun run = runHeadless(runTrigCalculator, "");
+  EXPECT_TRUE(run.keysExhausted);
+  expectFreshPass(run.last);
+}
+
+TEST(TrigCalculator, PrintsTheResultLineOfEachFunction) {
+  struct Case {
+    std::string letter;
+    std::string angle;
+    std::string resultLine;
+  };
+  const Case cases[] = {
+      {"S", "0", "The sine of  0 degrees =  0"},
+      {"C", "0", "The cosine of  0 degrees =  1"},
+      {"T", "0", "The tangent of  0 degrees =  0"},
+      {"S", "30", "The sine of  30 degrees =  .4999999882322472"},
+      {"C", "30", "The cosine of  30 degrees =  .8660254105785538"},
+      {"T", "30", "The tangent of  30 degrees =  .5773502510719853"},
+      {"S", "-30", "The sine of -30 degrees = -.4999999882322472"},
+      {"S", "90", "The sine of  90 degrees =  .9999999999999992"},
+      {"C", "90", "The cosine of  90 degrees =  4.07646913057822D-08"},
+      {"T", "90", "The tangent of  90 degrees =  24531033.3027876"},
+      {"T", "-90", "The tangent of -90 degrees = -24531033.3027876"},
+      {"S", "180", "The sine of  180 degrees =  8.152938261156434D-08"},
+      {"C", "180", "The cosine of  180 degrees = -.9999999999999967"},
+      {"T", "270", "The tangent of  270 degrees =  8177011.100929162"},
+      {"S", "360", "The sine of  360 degrees = -1.630587652231281D-07"},
+      {"S", "30.123456789", "The sine of  30.12346 degrees =  .501864877259388"},
+      {"S", "-0", "The sine of  0 degrees =  0"},
+  };
+  const std::string anglePrompt[] = {"Enter angle in degrees for sine", "Enter angle in degrees for cosine",
+                                     "Enter angle in degrees for tangent"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.letter + " " + c.angle);
+    const HeadlessRun run = runHeadless(runTrigCalculator, c.letter + " Enter \"" + c.angle + "\" Enter");
+    const Snapshot& screen = run.last;
+    const std::string& prompt = anglePrompt[c.letter == "S" ? 0 : c.letter == "C" ? 1 : 2];
+    expectHeading(screen);
+    EXPECT_EQ(trimmed(screen.row(7)), from(3, kChoicePrompt + " " + c.letter));
+    EXPECT_EQ(trimmed(screen.row(8)), "");
+    EXPECT_EQ(trimmed(screen.row(9)), from(3, prompt + " " + c.angle));
+    EXPECT_EQ(trimmed(screen.row(10)), "");
+    EXPECT_EQ(trimmed(screen.row(11)), from(3, c.resultLine));
+    EXPECT_EQ(trimmed(screen.row(12)), "");
+    EXPECT_EQ(trimmed(screen.row(13)), from(3, "Press Enter to continue"));
+    for (int row = 14; row <= 25; ++row) EXPECT_EQ(trimmed(screen.row(row)), "") << "row " << row;
+    EXPECT_EQ(screen.cursor.row, 13);
+    EXPECT_EQ(screen.cursor.column, 27);
+  }
+}
+
+TEST(TrigCalculator, PrintsAnglesBeyondTwoToThe31RadiansLikeAnyOther) {
+  struct Case {
+    std::string letter;
+    std::string angle;
+    std::string resultLine;
+  };
+  const Case cases[] = {
+      {"S", "1.2304E+11", "The sine of  1.2304E+11 degrees =  .981340157746862"},
+      {"S", "123050000000", "The sine of  1.2305E+11 degrees = -.999934743399929"},
+      {"C", "1E12", "The cosine of  1E+12 degrees = -.3809349325875706"},
+      {"T", "-1D20", "The tangent of -1E+20 degrees =  .1166158717764865"},
+      {"S", "3.402823E+38", "The sine of  3.402823E+38 degrees = -.890357093038194"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.letter + " " + c.angle);
+    const HeadlessRun run = runHeadless(runTrigCalculator, c.letter + " Enter \"" + c.angle + "\" Enter");
+    EXPECT_EQ(trimmed(run.last.row(11)), from(3, c.resultLine));
+    EXPECT_EQ(trimmed(run.last.row(13)), from(3, "Press Enter to continue"));
+  }
+}
+
+TEST(TrigCalculator, EnterAtTheContinuePromptStartsAFreshPass) {
+  const HeadlessRun run = runHeadless(runTrigCalculator, "S Enter \"30\" Enter \"anything\" Enter");
+  EXPECT_TRUE(run.keysExhausted);
+  expectFreshPass(run.last);
+}
+
+TEST(TrigCalculator, QReturnsAtOnceWithoutClearing) {
+  struct Case {
+    std::string script;
+    std::string reply;
+  };
+  const Case cases[] = {
+      {"Q Enter", "Q"},
+      {"q Enter", "q"},
+      {"S Enter \"30\" Enter Enter q Enter", "q"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const HeadlessRun run = runHeadless(runTrigCalculator, c.script);
+    EXPECT_FALSE(run.keysExhausted);
+    EXPECT_FALSE(run.exitStatus.has_value());
+    expectHeading(run.last);
+    EXPECT_EQ(trimmed(run.last.row(7)), from(3, kChoicePrompt + " " + c.reply));
+    for (int row = 8; row <= 25; ++row) EXPECT_EQ(trimmed(run.last.row(row)), "") << "row " << row;
+    EXPECT_EQ(run.last.cursor.row, 8);
+    EXPECT_EQ(run.last.cursor.column, 1);
+  }
+}
+
+TEST(TrigCalculator, RedrawsTheScreenWithoutAMessageForAnyOtherAnswer) {
+  for (const std::string typed : {"\"SIN\"", "\"x\"", "\"ss\"", "\"S T\"", "Space", "\"7\"", ""}) {
+    SCOPED_TRACE(typed);
+    const HeadlessRun run = runHeadless(runTrigCalculator, typed + " Enter");
+    EXPECT_TRUE(run.keysExhausted);
+    expectFreshPass(run.last);
+  }
+}
+
+TEST(TrigCalculator, AnEmptyAngleIsZero) {
+  const HeadlessRun run = runHeadless(runTrigCalculator, "C Enter Space Enter");
+  EXPECT_EQ(trimmed(run.last.row(11)), from(3, "The cosine of  0 degrees =  1"));
+}
+
+TEST(TrigCalculator, IsMenuChoiceSevenAndQGoesBackToTheMenu) {
+  const HeadlessRun run = runHeadless(MainMenu, "7 t Enter \"45\" Enter Enter Q Enter");
+  ASSERT_TRUE(run.keysExhausted);
+  ASSERT_GE(run.waits.size(), 2u);
+  expectFreshPass(run.waits[1]);
+  EXPECT_EQ(run.waits[1].cell(2, 15).foreground, 14);
+  EXPECT_EQ(run.waits[1].cell(2, 15).background, 1);
+  EXPECT_EQ(trimmed(run.last.row(18)), from(25, "7  Trigonometric Function Calculator"));
+  EXPECT_EQ(trimmed(run.last.row(7)), "");
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "screen/screen.h"
+#include "shell/pause_prompt.h"
+#include "shell/program.h"
+#include "support/headless_run.h"
+
+namespace {
+
+constexpr std::uint8_t kBlock = 0xDB;
+constexpr std::uint8_t kSquare = 0xFE;
+
+std::string trimmed(const std::string& row) { return row.substr(0, row.find_last_not_of(' ') + 1); }
+
+TEST(Opening, FramesTheFigureAndWaitsForAKey) {
+  const HeadlessRun run = runHeadless(showOpening, "");
+  ASSERT_EQ(run.waits.size(), 1u);
+  const Snapshot& s = run.waits[0];
+  EXPECT_EQ(s.row(1), std::string(80, '\xDB'));
+  EXPECT_EQ(s.row(23), std::string(80, '\xDB'));
+  for (int row = 2; row <= 22; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(s.cell(row, 1).code, kBlock);
+    EXPECT_EQ(s.cell(row, 80).code, kBlock);
+  }
+  EXPECT_EQ(trimmed(s.row(24)), "");
+  EXPECT_EQ(trimmed(s.row(25)), "");
+  EXPECT_EQ(s.row(11).substr(33, 9), "Orbitelle");
+  EXPECT_EQ(s.row(20).substr(32, 17), "* Press any key *");
+  EXPECT_EQ(s.cell(5, 5).foreground, 7);
+  EXPECT_EQ(s.cell(5, 5).background, 0);
+}
+
+TEST(Opening, DrawsTheSymmetricFigureOfSmallSquares) {
+  const Snapshot s = runHeadless(showOpening, "").waits.at(0);
+  std::vector<std::pair<int, int>> squares;
+  for (int row = 4; row <= 6; ++row) squares.insert(squares.end(), {{row, 20}, {row, 61}});
+  for (int column = 22; column <= 38; column += 2) squares.emplace_back(5, column);
+  for (int column = 43; column <= 59; column += 2) squares.emplace_back(5, column);
+  for (int i = 1; i <= 10; ++i) squares.insert(squares.end(), {{5 + i, 39 - 2 * i}, {5 + i, 2 * i + 42}});
+  for (int column = 21; column <= 37; column += 2) squares.emplace_back(15, column);
+  for (int column = 44; column <= 60; column += 2) squares.emplace_back(15, column);
+  for (int row = 14; row <= 16; ++row) squares.insert(squares.end(), {{row, 39}, {row, 42}});
+  int counted = 0;
+  for (int row = 1; row <= 25; ++row)
+    for (int column = 1; column <= 80; ++column) counted += s.cell(row, column).code == kSquare;
+  for (auto [row, column] : squares) EXPECT_EQ(s.cell(row, column).code, kSquare) << row << "," << column;
+  EXPECT_EQ(counted, static_cast<int>(squares.size()));
+}
+
+TEST(Opening, LeavesTheScreenClearedWithTheCursorHome) {
+  const HeadlessRun run = runHeadless(showOpening, "x");
+  EXPECT_FALSE(run.keysExhausted);
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(trimmed(run.last.row(row)), "") << row;
+  EXPECT_EQ(run.last.cursor.row, 1);
+  EXPECT_EQ(run.last.cursor.column, 1);
+}
+
+TEST(TitleScreen, PlacesTheNameTheSkyAndThePrompt) {
+  const HeadlessRun run = runHeadless(showTitleScreen, "");
+  const Snapshot& s = run.last;
+  struct Case {
+    int row, column;
+    std::string text;
+  };
+  const Case cases[] = {
+      {2, 41, "."},  {2, 50, ".."}, {3, 30, "."},  {3, 44, "*"},  {3, 59, "."}, {3, 62, "."},
+      {8, 29, "*"},  {8, 64, "+"},  {9, 12, "."},  {9, 18, "."},  {10, 11, "."}, {12, 41, "+"},
+      {13, 6, "*"},  {13, 51, "+"}, {14, 16, "\xC4\xC5\xC4"}, {14, 33, "+"},
+      {15, 32, "Orbitelle"}, {15, 55, "."}, {16, 67, "*"}, {17, 16, "*"}, {17, 23, "."}, {17, 51, "*"},
+      {21, 30, "< Press any key >"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text + " at row " + std::to_string(c.row));
+    EXPECT_EQ(s.row(c.row).substr(static_cast<std::size_t>(c.column - 1), c.text.size()), c.text);
+  }
+  // The publisher notice rows start at their columns.
+  for (auto [row, column] : {std::pair{10, 26}, {11, 34}, {16, 32}, {17, 31}}) {
+    SCOPED_TRACE(row);
+    EXPECT_NE(s.cell(row, column).code, ' ');
+    EXPECT_EQ(s.cell(row, column - 1).code, ' ');
+  }
+  for (int row : {1, 18, 19, 20, 22, 23, 24, 25}) EXPECT_EQ(trimmed(s.row(row)), "") << row;
+  EXPECT_EQ(s.cursor.row, 23);
+  EXPECT_EQ(s.cursor.column, 1);
+  EXPECT_EQ(s.cell(12, 1).background, 1);
+  EXPECT_EQ(s.cell(15, 32).foreground, 14);
+}
+
+TEST(TitleScreen, SpellsTheNameInBoxDrawingLettersWithinItsColumns) {
+  const Snapshot s = runHeadless(showTitleScreen, "").last;
+  const std::string boxDrawing = "\xC9\xCD\xBB\xBA\xC8\xBC\xCB\xCA\xCC\xB9\xD4";
+  int first = 81, last = 0;
+  for (int row = 3; row <= 7; ++row) {
+    for (int column = 1; column <= 80; ++column) {
+      const char code = static_cast<char>(s.cell(row, column).code);
+      if (boxDrawing.find(code) == std::string::npos) continue;
+      first = std::min(first, column);
+      last = std::max(last, column);
+    }
+  }
+  EXPECT_EQ(first, 9);
+  EXPECT_LE(last, 75);
+  // The capital stands on rows 3-7, the lower-case letters only from row 4 down.
+  EXPECT_EQ(s.cell(3, 9).code, 0xC9);
+  EXPECT_EQ(s.cell(7, 9).code, 0xBA);
+  for (int column = 17; column <= 80; ++column)
+    EXPECT_EQ(boxDrawing.find(static_cast<char>(s.cell(3, column).code)), std::string::npos) << column;
+}
+
+TEST(Startup, KeysTypedAheadEndTheOpeningAndTheTitleAtOnce) {
+  const HeadlessRun run = runHeadless(
+      [](Screen& screen) {
+        showOpening(screen);
+        showTitleScreen(screen);
+      },
+      "a b");
+  // Only the opening's own wait asked for a key: both keys were delivered there
+  // one per wait, the title's wait found the second one.
+  EXPECT_FALSE(run.keysExhausted);
+  EXPECT_EQ(run.waits.size(), 2u);
+}
+
+TEST(PausePrompt, StandsOnRowTwentyFiveWithoutScrolling) {
+  const HeadlessRun run = runHeadless(
+      [](Screen& screen) {
+        screen.moveCursor(1, 1);
+        screen.printText("top");
+        screen.moveCursor(24, 70);
+        pausePrompt(screen);
+      },
+      "x");
+  const Snapshot& s = run.last;
+  EXPECT_EQ(s.row(25), std::string(25, ' ') + "Press any key to continue" + std::string(30, ' '));
+  EXPECT_EQ(s.row(1).substr(0, 3), "top");
+  EXPECT_EQ(s.cursor.row, 25);
+  EXPECT_EQ(s.cursor.column, 52);
+}
+
+}  // namespace

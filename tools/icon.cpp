@@ -1,0 +1,109 @@
+// Draws the program's icon with its own canvas: a regular hexagon inscribed in
+// a circle with one radius, as the polygon plotter shows it, yellow and light
+// cyan on the blue of the program's pages; written as square PNG files.
+//
+//   axiomatica-icon OUTPUT_DIR     writes axiomatica-16.png ... axiomatica-256.png
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/headless/headless_platform.h"
+#include "platform/headless/png_file.h"
+#include "platform/picture.h"
+#include "screen/screen.h"
+
+namespace {
+
+// On a 4:3 screen the 640x350 picture's pixels are 480/350 times taller than
+// wide, so this viewport of 300x219 pixels is a square there.
+constexpr Viewport kSquare = {170, 65, 469, 283};
+constexpr int kSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+Picture drawFigure() {
+  HeadlessPlatform platform({});
+  Screen screen(platform);
+  screen.setGraphicsMode(AdapterKind::Ega);
+  screen.setWorldWindow(-100, -100, 100, 100);
+  screen.setViewport(kSquare.x1, kSquare.y1, kSquare.x2, kSquare.y2);
+  screen.drawCircle(0, 0, 88, CircleOptions{.start = {}, .end = {}, .aspect = {}, .color = color::kLightCyan});
+  constexpr double kPi = 3.14159265358979;
+  for (int corner = 0; corner <= 6; ++corner) {
+    const float x = static_cast<float>(88 * std::cos(corner * kPi / 3));
+    const float y = static_cast<float>(88 * std::sin(corner * kPi / 3));
+    if (corner == 0) {
+      screen.plot(x, y, color::kYellow);
+    } else {
+      screen.lineTo(x, y, color::kYellow);
+    }
+  }
+  screen.drawLine(0, 0, 88, 0, color::kYellow);
+  Picture whole = renderPicture(screen.frame());
+  Picture square;
+  square.width = kSquare.x2 - kSquare.x1 + 1;
+  square.height = kSquare.y2 - kSquare.y1 + 1;
+  for (int y = kSquare.y1; y <= kSquare.y2; ++y)
+    for (int x = kSquare.x1; x <= kSquare.x2; ++x) square.pixels.push_back(whole.at(x, y));
+  return square;
+}
+
+// A reduction that keeps one-pixel lines visible at every size: the ink a
+// target pixel covers is strengthened by the reduction factor, so a line of
+// the figure stays about one pixel wide however small the icon.
+Picture reduce(const Picture& figure, int size) {
+  const Rgb paper = kPalette[color::kBlue];
+  Picture icon;
+  icon.width = icon.height = size;
+  const double stepX = static_cast<double>(figure.width) / size;
+  const double stepY = static_cast<double>(figure.height) / size;
+  for (int ty = 0; ty < size; ++ty) {
+    for (int tx = 0; tx < size; ++tx) {
+      double ink = 0, r = 0, g = 0, b = 0;
+      int count = 0;
+      for (int y = static_cast<int>(ty * stepY); y < static_cast<int>((ty + 1) * stepY); ++y) {
+        for (int x = static_cast<int>(tx * stepX); x < static_cast<int>((tx + 1) * stepX); ++x) {
+          ++count;
+          const Rgb p = figure.at(x, y);
+          if (p == kPalette[color::kBlack]) continue;
+          ink += 1;
+          r += p.r;
+          g += p.g;
+          b += p.b;
+        }
+      }
+      Rgb pixel = paper;
+      if (ink > 0) {
+        const double strength = std::min(1.0, ink / count * std::min(stepX, stepY));
+        auto mix = [&](double inkChannel, std::uint8_t paperChannel) {
+          return static_cast<std::uint8_t>(std::lround(paperChannel + (inkChannel / ink - paperChannel) * strength));
+        };
+        pixel = Rgb{mix(r, paper.r), mix(g, paper.g), mix(b, paper.b)};
+      }
+      icon.pixels.push_back(pixel);
+    }
+  }
+  return icon;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: axiomatica-icon OUTPUT_DIR\n");
+    return 2;
+  }
+  const std::filesystem::path dir = argv[1];
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  const Picture figure = drawFigure();
+  for (int size : kSizes) {
+    const std::filesystem::path file = dir / ("axiomatica-" + std::to_string(size) + ".png");
+    if (!writePng(file, reduce(figure, size))) {
+      std::fprintf(stderr, "axiomatica-icon: cannot write %s\n", file.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
