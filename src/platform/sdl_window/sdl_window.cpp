@@ -163,7 +163,6 @@ void SdlWindow::present(const Frame& frame) {
     cursor_ = cursor;
     uploadNeeded_ = true;
   }
-  if (uploadNeeded_) repaint();
 }
 
 bool SdlWindow::cursorLitAt(Clock::time_point now) const {
@@ -242,6 +241,9 @@ bool SdlWindow::pause(KeyBuffer& keys, std::chrono::milliseconds length) {
 }
 
 bool SdlWindow::waitUntil(KeyBuffer& keys, Clock::time_point deadline, bool untilKey) {
+  // Drawn here rather than in present, so that the time it takes counts
+  // towards a pause and the opening animation keeps its pace.
+  if (uploadNeeded_) repaint();
   // Each pass takes the events SDL has already queued; only the wait itself
   // reads the display connection, once per pass, which keeps a poll cheap.
   bool readDisplay = false;
