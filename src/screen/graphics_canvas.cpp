@@ -201,6 +201,7 @@ void GraphicsCanvas::drawCircle(float x, float y, float radius, const CircleOpti
   if (!(pixels <= kMaxRadius)) throw ScreenFault{kOverflow};
   const int r = static_cast<int>(pixels);
 
+  // An aspect below 0 draws the same ellipse as its size.
   const float defaultAspect = static_cast<float>(kind_ == AdapterKind::Cga ? kCgaAspect : kEgaAspect) / 256;
   const double aspect = std::fabs(double{options.aspect.value_or(defaultAspect)});
   if (std::isnan(aspect)) throw ScreenFault{kIllegalFunctionCall};
@@ -224,6 +225,9 @@ void GraphicsCanvas::drawCircle(float x, float y, float radius, const CircleOpti
   const float start = options.start.value_or(0.0f);
   const float end = options.end.value_or(kFullTurn);
   const Arc arc{std::fabs(start), std::fabs(end)};
+  // A traced point belongs to the arc by its angle on the round circle, before
+  // the aspect squeezes it: with the mode's own aspect that is the angle the
+  // user sees on a 4:3 screen.
   traceCircle(r, [&](int dx, int dy) {
     if (arc.contains(angleOf(dx, dy))) put(dx, dy);
   });

@@ -446,6 +446,16 @@ TEST(GraphicsCanvasCircles, ArcsRunCounterClockwiseFromStartToEnd) {
   }
 }
 
+TEST(GraphicsCanvasCircles, AnArcEndsAtItsAngleOnTheRoundCircleBeforeTheAspectSqueezesIt) {
+  // Radius 100 pixels in the two-colour mode with its default aspect 107/256:
+  // the eighth of a turn ends at (71, 70) on the round circle, which the aspect
+  // puts at 71 across and 29 up (an angle taken on the squeezed pixels would
+  // have run on to about 39 across).
+  GraphicsCanvas canvas = canvasIn(AdapterKind::Cga);
+  canvas.drawCircle(200, 100, 100, {.start = 0, .end = kPi / 4});
+  EXPECT_EQ(litExtent(canvas), (LitExtent{271, 71, 300, 100}));
+}
+
 TEST(GraphicsCanvasCircles, NegativeAnglesAlsoDrawTheRadiusToThatEnd) {
   GraphicsCanvas pie = canvasIn(AdapterKind::Ega);
   pie.drawCircle(100, 100, 20, {.start = -kPi / 2, .end = -kPi, .aspect = 1.0f});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "screen/screen.h"
 #include "sections/sections.h"
@@ -123,6 +124,7 @@ TEST(TrigCalculator, QReturnsAtOnceWithoutClearing) {
   const Case cases[] = {
       {"Q Enter", "Q"},
       {"q Enter", "q"},
+      {"Space q Space Enter", " q"},
       {"S Enter \"30\" Enter Enter q Enter", "q"},
   };
   for (const Case& c : cases) {
@@ -145,6 +147,81 @@ TEST(TrigCalculator, RedrawsTheScreenWithoutAMessageForAnyOtherAnswer) {
     EXPECT_TRUE(run.keysExhausted);
     expectFreshPass(run.last);
   }
+}
+
+TEST(TrigCalculator, ChoosesTheFunctionWhateverTheCaseAndTheBlanksAroundTheLetter) {
+  struct Case {
+    std::string reply;
+    std::string anglePrompt;
+  };
+  const Case cases[] = {
+      {"s", "Enter angle in degrees for sine"},      {"c", "Enter angle in degrees for cosine"},
+      {"t", "Enter angle in degrees for tangent"},   {" s ", "Enter angle in degrees for sine"},
+      {"   T", "Enter angle in degrees for tangent"}, {"\"c\"", "Enter angle in degrees for cosine"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reply);
+    std::string typed;
+    for (char key : c.reply) typed += key == ' ' ? " Space" : std::string(" ") + key;
+    const HeadlessRun run = runHeadless(runTrigCalculator, typed + " Enter");
+    EXPECT_EQ(trimmed(run.last.row(9)), from(3, c.anglePrompt));
+    EXPECT_EQ(run.last.cursor.row, 9);
+    EXPECT_EQ(run.last.cursor.column, static_cast<int>(c.anglePrompt.size()) + 4);
+  }
+}
+
+TEST(TrigCalculator, AChoiceWithACommaIsAskedForAgainByTheLineInput) {
+  const HeadlessRun run = runHeadless(runTrigCalculator, "\"S,C\" Enter s Enter");
+  const Snapshot& screen = run.last;
+  expectHeading(screen);
+  EXPECT_EQ(trimmed(screen.row(7)), from(3, kChoicePrompt + " S,C"));
+  EXPECT_EQ(trimmed(screen.row(8)), "");
+  EXPECT_EQ(trimmed(screen.row(9)), "Redo from start");
+  EXPECT_EQ(trimmed(screen.row(10)), from(3, kChoicePrompt + " s"));
+  EXPECT_EQ(trimmed(screen.row(11)), "");
+  EXPECT_EQ(trimmed(screen.row(12)), from(3, "Enter angle in degrees for sine"));
+}
+
+TEST(TrigCalculator, ABadAngleIsAskedForAgainAndTheRowsBelowMoveDown) {
+  struct Case {
+    std::string bad;
+    std::vector<std::string> answer;  // the rows under the bad entry's blank row
+  };
+  const Case cases[] = {
+      {"12abc", {"Redo from start"}},
+      {"thirty", {"Redo from start"}},
+      {"1E39", {"Overflow", "Redo from start"}},
+      {"-1E39", {"Overflow", "Redo from start"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bad);
+    const HeadlessRun run = runHeadless(runTrigCalculator, "S Enter \"" + c.bad + "\" Enter \"30\" Enter");
+    const Snapshot& screen = run.last;
+    const std::string prompt = "Enter angle in degrees for sine ";
+    EXPECT_EQ(trimmed(screen.row(9)), from(3, prompt + c.bad));
+    EXPECT_EQ(trimmed(screen.row(10)), "");
+    int row = 11;
+    for (const std::string& line : c.answer) EXPECT_EQ(trimmed(screen.row(row++)), line);
+    EXPECT_EQ(trimmed(screen.row(row++)), from(3, prompt + "30"));
+    EXPECT_EQ(trimmed(screen.row(row++)), "");
+    EXPECT_EQ(trimmed(screen.row(row++)), from(3, "The sine of  30 degrees =  .4999999882322472"));
+    EXPECT_EQ(trimmed(screen.row(row++)), "");
+    EXPECT_EQ(trimmed(screen.row(row)), from(3, "Press Enter to continue"));
+    EXPECT_EQ(screen.cursor.row, row);
+    EXPECT_EQ(screen.cursor.column, 27);
+  }
+}
+
+
+TEST(TrigCalculator, AContinueReplyWithACommaIsAskedForAgain) {
+  const HeadlessRun run = runHeadless(runTrigCalculator, "S Enter \"30\" Enter \"a,b\" Enter");
+  const Snapshot& screen = run.last;
+  EXPECT_EQ(trimmed(screen.row(13)), from(3, "Press Enter to continue a,b"));
+  EXPECT_EQ(trimmed(screen.row(14)), "");
+  EXPECT_EQ(trimmed(screen.row(15)), "Redo from start");
+  EXPECT_EQ(trimmed(screen.row(16)), from(3, "Press Enter to continue"));
+  EXPECT_EQ(screen.cursor.row, 16);
+  EXPECT_EQ(screen.cursor.column, 27);
 }
 
 TEST(TrigCalculator, AnEmptyAngleIsZero) {

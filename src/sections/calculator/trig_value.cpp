@@ -18,8 +18,8 @@ constexpr double kDegreesPerRadian = 57.295781;
 // out like any other: the value printed is the function of the radian measure
 // formed from the angle as held in single precision. There is no cut-off at
 // which the answer changes its kind; what is lost up there is the angle's own
-// precision (a single holds 1.2304E+11 only to within 8192 degrees), which the
-// printed angle shows to its seven digits.
+// precision (near 1.2304E+11 a single moves in steps of 8192 degrees), and
+// the printed angle shows that value to its seven digits.
 double trigValue(TrigFunction function, float degrees) {
   const long double radians = static_cast<long double>(degrees) / static_cast<long double>(kDegreesPerRadian);
   switch (function) {
