@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -59,8 +60,20 @@ class ProgramOnPty {
     return false;
   }
 
+  void readFor(std::chrono::milliseconds length) {
+    const Clock::time_point deadline = Clock::now() + length;
+    while (Clock::now() < deadline) readSome(20);
+  }
+
   void type(std::string_view keys) { ASSERT_EQ(write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size())); }
   void send(int signal) { kill(pid_, signal); }
+  void resize(int columns, int rows) {
+    winsize size{};
+    size.ws_col = static_cast<unsigned short>(columns);
+    size.ws_row = static_cast<unsigned short>(rows);
+    ioctl(master_, TIOCSWINSZ, &size);
+  }
+  bool running() const { return waitpid(pid_, nullptr, WNOHANG) == 0; }
   void hangUp() {
     close(master_);
     master_ = -1;
@@ -182,6 +195,20 @@ TEST(TerminalRun, TakesCtrlCAtTheMenuAsAKeyNotASignal) {
   reachMenu(program);
   program.type("\x03");
   program.type("9");
+  const int status = program.wait();
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(TerminalRun, WaitsInATooSmallTerminalWithTheKeysTypedUntilItIsLargeEnough) {
+  ProgramOnPty program;
+  reachMenu(program);
+  program.resize(60, 20);
+  ASSERT_TRUE(program.waitForText("at least 80 x 25"));
+  program.type("9");
+  program.readFor(std::chrono::milliseconds(500));
+  EXPECT_TRUE(program.running());
+  program.resize(80, 25);
   const int status = program.wait();
   ASSERT_TRUE(WIFEXITED(status)) << status;
   EXPECT_EQ(WEXITSTATUS(status), 0);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/key_script.h"
 #include "screen/screen.h"
@@ -43,4 +47,16 @@ std::vector<Pixel> figurePixels(const Snapshot& screen) {
     for (int x = 0; x < screen.width; ++x)
       if (screen.pixel(x, y) != 0 && screen.cell(y / cellHeight + 1, x / 8 + 1).code == ' ') lit.push_back({x, y});
   return lit;
+}
+
+Pixel pixelOf(const Viewport& viewport, double x, double y) {
+  const double sx = (viewport.x2 - viewport.x1) / 200.0;
+  const double sy = (viewport.y2 - viewport.y1) / 200.0;
+  return {viewport.x1 + static_cast<int>(std::nearbyint((x + 100) * sx)),
+          viewport.y1 + static_cast<int>(std::nearbyint((100 - y) * sy))};
+}
+
+bool litNear(const std::vector<Pixel>& figure, Pixel target) {
+  return std::any_of(figure.begin(), figure.end(),
+                     [&](Pixel p) { return std::abs(p.x - target.x) <= 1 && std::abs(p.y - target.y) <= 1; });
 }

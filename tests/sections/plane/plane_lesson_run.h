@@ -43,3 +43,11 @@ struct Pixel {
   friend bool operator==(Pixel, Pixel) = default;
 };
 std::vector<Pixel> figurePixels(const Snapshot& screen);
+
+// Where the world point (x, y) of the lesson's window (-100, -100)-(100, 100)
+// lands on `viewport`.
+Pixel pixelOf(const Viewport& viewport, double x, double y);
+
+// Whether a figure pixel lies within one pixel (across, up, down or
+// diagonally) of `target`.
+bool litNear(const std::vector<Pixel>& figure, Pixel target);
