@@ -109,4 +109,76 @@ TEST_P(SolidLesson, LeavesTheSphereOnTheScreenInTheGraphicsMode) {
 
 INSTANTIATE_TEST_SUITE_P(EachAdapterKey, SolidLesson, ::testing::Values("E", "e", "C", "Enter", "Up"));
 
+// The lit pixels of a snapshot within a rectangle, inclusive.
+struct Extent {
+  int top = 1 << 30, bottom = -1, left = 1 << 30, right = -1;
+};
+Extent litExtent(const Snapshot& s, int x1, int y1, int x2, int y2) {
+  Extent e;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x)
+      if (s.pixel(x, y) != 0) {
+        e.top = std::min(e.top, y);
+        e.bottom = std::max(e.bottom, y);
+        e.left = std::min(e.left, x);
+        e.right = std::max(e.right, x);
+      }
+  return e;
+}
+
+struct SphereCase {
+  const char* key;
+  Viewport viewport;  // page 8
+  int cellHeight;
+};
+
+TEST(SolidLessonFigures, TheSphereOutlineIsRoundAndInsideItsViewport) {
+  const SphereCase cases[] = {{"C", {40, 3, 600, 194}, 8}, {"E", {40, 5, 600, 340}, 14}};
+  for (const SphereCase& c : cases) {
+    SCOPED_TRACE(c.key);
+    const Snapshot sphere = runLesson(c.key).waits.at(7);
+    // The column of the centre, world x -50, holds only the outline's top and
+    // bottom and the equator below the prose (rows 1-8) and above the prompt
+    // (row 25): the highest and lowest lit pixels there.
+    const Viewport& v = c.viewport;
+    const int figureTop = 8 * c.cellHeight;
+    const int figureBottom = 24 * c.cellHeight - 1;
+    const double sy = (v.y2 - v.y1) / 230.0;
+    const int centreX = v.x1 + static_cast<int>(std::nearbyint(50 * (v.x2 - v.x1) / 200.0));
+    const int centreY = v.y1 + static_cast<int>(std::nearbyint(150 * sy));
+    const Extent column = litExtent(sphere, centreX, figureTop, centreX, figureBottom);
+    const double above = (centreY - column.top) / sy;
+    const double below = (column.bottom - centreY) / sy;
+    EXPECT_NEAR(above, 70, 2.5);
+    EXPECT_NEAR(below, 70, 2.5);
+    EXPECT_GT(column.bottom, v.y1);
+    EXPECT_LT(column.bottom, v.y2);
+    // Nothing is drawn left of the viewport, where the figure would be cut.
+    EXPECT_EQ(litExtent(sphere, 0, figureTop, v.x1 - 1, figureBottom).right, -1);
+  }
+}
+
+TEST(SolidLessonFigures, TheFlatFacesAreFlatterOnTheTwoColourAdapter) {
+  struct Case {
+    const char* key;
+    Viewport viewport;
+    double aspect;
+    int cellHeight;
+  };
+  // On the cylinder page, in the pixel column of world x -55 (just left of the
+  // axis), the lowest lit pixel of the figure is the bottom of the bottom face:
+  // its depth below the face's centre is the radius (140 px) times the aspect.
+  const Case cases[] = {{"C", {40, 3, 600, 171}, 0.1, 8}, {"E", {40, 5, 600, 300}, 0.2, 14}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const Snapshot cylinder = runLesson(c.key).waits.at(5);
+    const Viewport& v = c.viewport;
+    const int centreY = v.y1 + static_cast<int>(std::nearbyint(150 * (v.y2 - v.y1) / 200.0));
+    const int column = v.x1 + static_cast<int>(std::nearbyint(45 * (v.x2 - v.x1) / 200.0));
+    // Above the formulas of row 21.
+    const int halfHeight = litExtent(cylinder, column, centreY, column, 20 * c.cellHeight - 1).bottom - centreY;
+    EXPECT_NEAR(halfHeight, std::nearbyint(140 * c.aspect), 1.0);
+  }
+}
+
 }  // namespace

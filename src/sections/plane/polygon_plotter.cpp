@@ -2,7 +2,9 @@
 // polygon and prints its interior angle, until Q is typed.
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "screen/screen.h"
 #include "sections/plane/lesson_canvas.h"
@@ -19,10 +21,11 @@ namespace {
 constexpr double kFewestSides = 3;
 constexpr double kMostSides = 1000;
 
-// The turn the vertices step through, a little less than 2 pi (6.2831853):
-// the last vertex stops 0.000463 radians short of the first, 0.044 world
-// units below it, which is less than a pixel on both adapters, so a whole
-// count still draws a closed figure.
+// The turn the vertices step through. It is kept a little less than 2 pi
+// (6.2831853) so that the last vertex of a whole count never lands past the
+// first, whatever the rounding: it stops 0.000463 radians short, 0.044 world
+// units below the first vertex, less than a pixel on both adapters, so the
+// figure still looks closed.
 constexpr float kFullTurn = 6.2827225f;
 
 // The vertices lie 50 units across and 95 units up and down from the centre
@@ -35,7 +38,7 @@ constexpr float kVerticalOffset = -5;
 
 constexpr int kPromptRow = 22;
 constexpr int kAngleRow = 23;
-constexpr const char* kPrompt = " Enter the number of sides, 3 to 1000 (Q to quit) ";
+constexpr std::string_view kPrompt = " Enter the number of sides, 3 to 1000 (Q to quit) ";
 
 // Both rows are blanked across the whole width, so that nothing of a long
 // refused entry, which may have wrapped onto the angle row, stays beside the
@@ -62,6 +65,26 @@ float drawPolygon(Screen& screen, float sides) {
   return static_cast<float>((1 - 2.0 / sides) * 180);
 }
 
+// Rows 1-5 of the page; the canvas is set before.
+void printPlotterText(Screen& screen) {
+  printTitleBlock(screen, kGraphicsPageTitle);
+  printRows(screen, {
+      {4, 3, "Below we will plot regular polygons. You can input any number from 3 to 1000."},
+      {5, 3, "Then the figure will be plotted and the size of the interior angle given."},
+  });
+}
+
+// After an entry that scrolled the page up (one answered with "Redo from
+// start", or one long enough to wrap below the angle row): the page is drawn
+// afresh with the figure it showed, and the prompt row with the entry.
+void redrawPlotterPage(Screen& screen, std::optional<float> shownSides, const std::string& entry) {
+  screen.clearWhole();
+  printPlotterText(screen);
+  if (shownSides) drawPolygon(screen, *shownSides);
+  screen.moveCursor(kPromptRow, 1);
+  screen.printText((std::string(kPrompt) + entry).substr(0, 80));
+}
+
 }  // namespace
 
 void runPolygonPlotter(Screen& screen, AdapterKind adapter) {
@@ -69,22 +92,21 @@ void runPolygonPlotter(Screen& screen, AdapterKind adapter) {
   screen.setGraphicsMode(adapter);
   setLessonWindow(screen);
   setLessonViewport(screen, adapter, kPolygonPage);
-  printTitleBlock(screen, kGraphicsPageTitle);
-  printRows(screen, {
-      {4, 3, "Below we will plot regular polygons. You can input any number from 3 to 1000."},
-      {5, 3, "Then the figure will be plotted and the size of the interior angle given."},
-  });
+  printPlotterText(screen);
 
+  std::optional<float> shownSides;
   for (;;) {
     clearEntryRows(screen);
     const std::string sides = screen.inputLine(kPrompt);
     if (upperCase(sides) == "Q") return;
+    if (screen.cursorRow() != kAngleRow) redrawPlotterPage(screen, shownSides, sides);
     // Letters and an empty line have the value 0 and are refused like any
     // count out of range: the prompt simply comes back, the last figure stays.
     const double count = valueOf(sides);
     if (!(count >= kFewestSides && count <= kMostSides)) continue;
 
-    const float angle = drawPolygon(screen, static_cast<float>(count));
+    shownSides = static_cast<float>(count);
+    const float angle = drawPolygon(screen, *shownSides);
     screen.moveCursor(kAngleRow, 1);
     screen.printText(" The interior angles are each equal to ");
     screen.printSingle(angle, true);

@@ -34,7 +34,7 @@ constexpr std::string_view kEarlyGreeks[] = {
     " of proof by pure logic. They were also the first to practice trigonometry and",
     " geodesy, the measurement of the size and shape of the Earth, and one of them,",
     " Eratosthenes, made the first accurate measurement of the size of the Earth,",
-    " using nothing more than the shadows cast by the Sun and simple geometry.",
+    " using nothing more than the shadows cast by the sun and simple geometry.",
     "",
     " The first important Greek geometer was Pythagoras (569-500 B.C.), famous for",
     " his theorem about right triangles, which is discussed elsewhere in Axiomatica.",

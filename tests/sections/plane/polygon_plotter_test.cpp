@@ -57,7 +57,7 @@ TEST_P(PolygonPlotter, AcceptsCountsFromThreeToAThousandAndPrintsTheInteriorAngl
 }
 
 TEST_P(PolygonPlotter, LeavesWithQOrLowerCaseQForTheAreaTable) {
-  for (const char* quit : {"q", "Q"}) {
+  for (const char* quit : {"q", "Q", " q "}) {
     SCOPED_TRACE(quit);
     const auto waits = runPlaneLesson(GetParam(), typed(quit) + " a");
     ASSERT_FALSE(waits.empty());
@@ -73,6 +73,31 @@ TEST_P(PolygonPlotter, KeepsAskingAfterAnyNumberOfRefusals) {
   bool sawFive = false;
   for (const LessonWait& wait : waits) sawFive |= trimmedRow(wait.screen, 23) == kAngleText + " 108";
   EXPECT_TRUE(sawFive);
+}
+
+// A second item answered with "Redo from start", or an entry long enough to
+// wrap below the angle row, scrolls the page; it is then drawn afresh.
+TEST_P(PolygonPlotter, DrawsThePageAfreshAfterAnEntryThatScrolledIt) {
+  const std::string longEntry(120, 'x');
+  const auto waits = runPlaneLesson(GetParam(), "\"5\" Enter a \"7,8\" Enter \"6\" Enter a \"" + longEntry +
+                                                    "\" Enter " + kLeavePlotter);
+  const std::size_t pentagon = kFirstPrompt + 2;
+  const std::size_t hexagon = pentagon + 1 + 4 + 2;
+  const std::size_t afterLongEntry = hexagon + 1 + longEntry.size() + 1;
+  ASSERT_GT(waits.size(), afterLongEntry);
+  EXPECT_EQ(trimmedRow(waits[pentagon].screen, 23), kAngleText + " 108");
+  for (std::size_t wait : {hexagon, afterLongEntry}) {
+    SCOPED_TRACE("wait " + std::to_string(wait));
+    const Snapshot& page = waits[wait].screen;
+    EXPECT_EQ(textAt(page, 2, 19, 31), "***   Geometry on a Plane   ***");
+    EXPECT_EQ(textAt(page, 4, 3, 12), "Below we wil");
+    EXPECT_EQ(trimmedRow(page, 24), "");
+  }
+  EXPECT_EQ(trimmedRow(waits[hexagon].screen, 22), kPromptRow + " 6");
+  EXPECT_EQ(trimmedRow(waits[hexagon].screen, 23), kAngleText + " 120");
+  EXPECT_EQ(trimmedRow(waits[afterLongEntry].screen, 22), kPromptRow);
+  EXPECT_EQ(trimmedRow(waits[afterLongEntry].screen, 23), "");
+  EXPECT_EQ(figurePixels(waits[afterLongEntry].screen), figurePixels(waits[hexagon].screen));
 }
 
 }  // namespace
