@@ -35,7 +35,7 @@ class TerminalPlatform : public Platform {
  public:
   explicit TerminalPlatform(std::unique_ptr<TerminalSession> session)
       : session_(std::move(session)),
-        painter_(colorDepthFor(environment("TERM"), environment("COLORTERM"))),
+        painter_(colorDepthFor(environment("TERM"), environment("COLORTERM")), cellPatternsFor(environment("TERM"))),
         size_(session_->size()) {
     if (!placementIn(size_).fits) session_->write(painter_.paintTooSmall(size_));
   }
