@@ -200,6 +200,22 @@ TEST(TerminalRun, TakesCtrlCAtTheMenuAsAKeyNotASignal) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+TEST(TerminalRun, LeavesTheTerminalAsItWasAfterABreakInLineInput) {
+  ProgramOnPty program;
+  reachMenu(program);
+  program.type("7");
+  ASSERT_TRUE(program.waitForText("Q to Quit"));
+  program.type("s\x03");
+  ASSERT_TRUE(program.waitForText("Hit any key to return to system"));
+  program.readFor(std::chrono::milliseconds(2000));  // the report stands a moment before it takes a key
+  program.type("x");
+  const int status = program.wait();
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 130);
+  program.expectModesAsBefore();
+  program.expectScreenLeft();
+}
+
 TEST(TerminalRun, WaitsInATooSmallTerminalWithTheKeysTypedUntilItIsLargeEnough) {
   ProgramOnPty program;
   reachMenu(program);
