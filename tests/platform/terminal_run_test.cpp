@@ -2,6 +2,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -34,6 +35,8 @@ class ProgramOnPty {
       unsetenv("WAYLAND_DISPLAY");
       setenv("TERM", "xterm-256color", 1);
       if (ignoreHangup) ::signal(SIGHUP, SIG_IGN);
+      const rlimit noCoreFile{0, 0};  // the crash test's signal leaves no core file behind
+      setrlimit(RLIMIT_CORE, &noCoreFile);
       execl(AXIOMATICA_BINARY, AXIOMATICA_BINARY, static_cast<char*>(nullptr));
       _exit(127);
     }
