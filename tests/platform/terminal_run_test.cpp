@@ -203,6 +203,19 @@ TEST(TerminalRun, TakesCtrlCAtTheMenuAsAKeyNotASignal) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+TEST(TerminalRun, TellsALoneEscFromTheStartOfAnArrowKey) {
+  ProgramOnPty program;
+  reachMenu(program);
+  program.type("7");
+  ASSERT_TRUE(program.waitForText("Q to Quit"));
+  program.type("abc");
+  program.readFor(std::chrono::milliseconds(200));
+  program.type("\x1b");  // Esc deletes the whole line
+  program.readFor(std::chrono::milliseconds(200));
+  program.type("q\x1b[Ds\r");  // Left, then s over the q
+  EXPECT_TRUE(program.waitForText("Enter angle in degrees for sine"));
+}
+
 TEST(TerminalRun, LeavesTheTerminalAsItWasAfterABreakInLineInput) {
   ProgramOnPty program;
   reachMenu(program);
