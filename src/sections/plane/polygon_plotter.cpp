@@ -21,10 +21,11 @@ namespace {
 constexpr double kFewestSides = 3;
 constexpr double kMostSides = 1000;
 
-// The turn the vertices step through, a little less than 2 pi (6.2831853):
-// the last vertex stops 0.000463 radians short of the first, 0.044 world
-// units below it, which is less than a pixel on both adapters, so a whole
-// count still draws a closed figure.
+// The turn the vertices step through. It is kept a little less than 2 pi
+// (6.2831853) so that the last vertex of a whole count never lands past the
+// first, whatever the rounding: it stops 0.000463 radians short, 0.044 world
+// units below the first vertex, less than a pixel on both adapters, so the
+// figure still looks closed.
 constexpr float kFullTurn = 6.2827225f;
 
 // The vertices lie 50 units across and 95 units up and down from the centre

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "sections/plane/plane_lesson_run.h"
+#include "shell/program.h"
+#include "support/headless_run.h"
 
 namespace {
 
@@ -212,6 +214,18 @@ TEST(PlaneLessonAdapter, EveryKeyButEGivesTheTwoColourMode) {
     ASSERT_GT(waits.size(), std::size_t{kStepA});
     EXPECT_EQ(waits[kStepA].screen.mode, c.mode);
   }
+}
+
+TEST(PlaneLessonAdapter, IsAskedAnewOnTheNextRunFromTheMenu) {
+  const std::string lesson = "a a E a a a a a  a a a  a a a a a q Enter a";
+  const HeadlessRun run = runHeadless(MainMenu, "2 " + lesson + " 2 a a c");
+  ASSERT_TRUE(run.keysExhausted);
+  ASSERT_GE(run.waits.size(), 5u);
+  const auto last = run.waits.end();
+  EXPECT_EQ((last - 4)->mode, DisplayMode::Text);
+  EXPECT_EQ(trimmedRow(*(last - 4), 2), std::string(20, ' ') + kTextTitle);
+  EXPECT_EQ(textAt(*(last - 2), 25, 26, 24), "Press C or E to continue");
+  EXPECT_EQ((last - 1)->mode, DisplayMode::Cga);
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+#include "platform/sdl_window/beeper.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kSampleRate = 48000;
+constexpr int kFrequency = 800;
+constexpr int kLengthMs = 120;
+// A quarter of full scale: clearly audible without being harsh.
+constexpr int kAmplitude = 8000;
+constexpr int kRampMs = 2;
+
+}  // namespace
+
+std::vector<std::int16_t> squareWave(int sampleRate, int frequency, int milliseconds) {
+  const int count = sampleRate * milliseconds / 1000;
+  const int ramp = std::max(1, sampleRate * kRampMs / 1000);
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    // The sample's position in its period, in halves: the first half is high.
+    const bool high = (static_cast<long long>(i) * frequency * 2 / sampleRate) % 2 == 0;
+    const int envelope = std::min({ramp, i + 1, count - i});
+    samples[static_cast<std::size_t>(i)] = static_cast<std::int16_t>((high ? kAmplitude : -kAmplitude) * envelope / ramp);
+  }
+  return samples;
+}
+
+Beeper::~Beeper() {
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool Beeper::open() {
+  if (state_ != State::Closed) return state_ == State::Open;
+  state_ = State::Unavailable;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  audioStarted_ = true;
+  SDL_AudioSpec wanted{};
+  wanted.freq = kSampleRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 1;
+  wanted.samples = 1024;
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (device_ == 0) return false;
+  tone_ = squareWave(kSampleRate, kFrequency, kLengthMs);
+  SDL_PauseAudioDevice(device_, 0);
+  state_ = State::Open;
+  return true;
+}
+
+void Beeper::beep() {
+  if (!open()) return;
+  if (SDL_GetQueuedAudioSize(device_) > 0) return;
+  SDL_QueueAudio(device_, tone_.data(), static_cast<Uint32>(tone_.size() * sizeof(std::int16_t)));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <SDL_audio.h>
+
+#include <cstdint>
+#include <vector>
+
+// A short PC-speaker beep through SDL audio. The device is opened at the first
+// beep; where none opens the beeps are silently skipped. Beeping never waits:
+// the tone is queued, and a beep asked for while one still sounds is dropped
+// so that a held key does not pile up a long tail of tones.
+class Beeper {
+ public:
+  Beeper() = default;
+  Beeper(const Beeper&) = delete;
+  Beeper& operator=(const Beeper&) = delete;
+  ~Beeper();
+
+  void beep();
+
+ private:
+  bool open();
+
+  enum class State { Closed, Open, Unavailable };
+  State state_ = State::Closed;
+  bool audioStarted_ = false;
+  SDL_AudioDeviceID device_ = 0;
+  std::vector<std::int16_t> tone_;
+};
+
+// One beep: a square wave of `frequency` Hz lasting `milliseconds`, as signed
+// 16-bit mono samples at `sampleRate`, with short ramps at both ends so the
+// tone starts and stops without a click.
+std::vector<std::int16_t> squareWave(int sampleRate, int frequency, int milliseconds);

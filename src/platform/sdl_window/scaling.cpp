@@ -1,0 +1,41 @@
+#include "platform/sdl_window/scaling.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr PixelSize kBaseWindow{640, 480};
+// Room left around the first window for its frame and title bar.
+constexpr int kFrameAllowanceX = 32;
+constexpr int kFrameAllowanceY = 64;
+
+int wholeFactorCovering(int length, int native) { return std::max(1, (length + native - 1) / native); }
+
+}  // namespace
+
+Scaling scalingFor(PixelSize drawable, PixelSize native) {
+  Scaling scaling;
+  if (drawable.width <= 0 || drawable.height <= 0 || native.width <= 0 || native.height <= 0) return scaling;
+  PixelRect& area = scaling.area;
+  if (drawable.width * 3 >= drawable.height * 4) {
+    area.height = drawable.height;
+    area.width = drawable.height * 4 / 3;
+  } else {
+    area.width = drawable.width;
+    area.height = drawable.width * 3 / 4;
+  }
+  area.x = (drawable.width - area.width) / 2;
+  area.y = (drawable.height - area.height) / 2;
+  if (area.height >= native.height && area.height % native.height == 0) return scaling;
+  scaling.prescaleX = wholeFactorCovering(area.width, native.width);
+  scaling.prescaleY = wholeFactorCovering(area.height, native.height);
+  scaling.linearFinish = true;
+  return scaling;
+}
+
+PixelSize firstWindowSize(PixelSize usableBounds) {
+  const int byWidth = (usableBounds.width - kFrameAllowanceX) / kBaseWindow.width;
+  const int byHeight = (usableBounds.height - kFrameAllowanceY) / kBaseWindow.height;
+  const int factor = std::max(1, std::min(byWidth, byHeight));
+  return {kBaseWindow.width * factor, kBaseWindow.height * factor};
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// How the native picture of a mode is fitted into the window. Sizes are in
+// drawable pixels (what the renderer draws into, not window points), so the
+// picture stays sharp on HiDPI displays.
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
+// A rectangle in drawable pixels: left and top edges inclusive, width and
+// height in pixels.
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// The picture fills the largest 4:3 area of the window, centred on black, so
+// that circles drawn with the modes' aspects look round. When that area holds a
+// whole number of native lines the picture is copied nearest-neighbour;
+// otherwise it is first enlarged nearest-neighbour by whole factors to at least
+// the area's size and then filtered linearly down to it, which keeps every
+// native pixel visible and the edges as sharp as the size allows.
+struct Scaling {
+  PixelRect area;
+  int prescaleX = 1;  // whole factors of the nearest-neighbour enlargement
+  int prescaleY = 1;
+  bool linearFinish = false;
+  friend bool operator==(const Scaling&, const Scaling&) = default;
+};
+
+Scaling scalingFor(PixelSize drawable, PixelSize native);
+
+// The window's first size, in window points: the largest whole multiple of
+// 640x480 that leaves room for the desktop's panels and the window frame in
+// the usable bounds of its display, and never less than 640x480.
+PixelSize firstWindowSize(PixelSize usableBounds);

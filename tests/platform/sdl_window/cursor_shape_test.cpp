@@ -1,0 +1,55 @@
+#include "platform/sdl_window/cursor_shape.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "screen/font.h"
+
+namespace {
+
+TEST(WindowCursor, UnderlineOrHalfBlockInTheCellOfEachMode) {
+  struct Case {
+    const char* name;
+    DisplayMode mode;
+    const Font& font;
+    TextCursor cursor;
+    PixelRect expected;
+  };
+  const Case cases[] = {
+      {"text mode underline on lines 13-14", DisplayMode::Text, textModeFont(), {1, 1, true, false}, {0, 13, 9, 2}},
+      {"text mode insert block, lower half", DisplayMode::Text, textModeFont(), {25, 80, true, true}, {711, 392, 9, 8}},
+      {"two-colour mode underline on lines 6-7", DisplayMode::Cga, cgaFont(), {3, 2, true, false}, {8, 22, 8, 2}},
+      {"sixteen-colour mode underline on lines 11-12", DisplayMode::Ega, egaFont(), {2, 1, true, false}, {0, 25, 8, 2}},
+      {"sixteen-colour mode insert block", DisplayMode::Ega, egaFont(), {25, 80, true, true}, {632, 343, 8, 7}},
+      {"hidden outside line input", DisplayMode::Text, textModeFont(), {5, 5, false, false}, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Frame frame;
+    frame.mode = c.mode;
+    frame.font = &c.font;
+    frame.cursor = c.cursor;
+    EXPECT_EQ(cursorShape(frame), c.expected);
+  }
+}
+
+TEST(WindowCursor, IsDrawnInTheForegroundOfItsCell) {
+  std::vector<Cell> cells(kRows * kColumns, Cell{' ', 14, 1});
+  Frame frame;
+  frame.cells = cells.data();
+  frame.font = &textModeFont();
+  frame.cursor = {2, 3, true, false};
+  Picture picture;
+  picture.width = 720;
+  picture.height = 400;
+  picture.pixels.assign(720 * 400, kPalette[1]);
+  drawCursor(frame, picture);
+  EXPECT_EQ(picture.at(18, 16 + 13), kPalette[14]);
+  EXPECT_EQ(picture.at(26, 16 + 14), kPalette[14]);
+  EXPECT_EQ(picture.at(18, 16 + 12), kPalette[1]);
+  EXPECT_EQ(picture.at(18, 16 + 15), kPalette[1]);
+  EXPECT_EQ(picture.at(27, 16 + 13), kPalette[1]);
+}
+
+}  // namespace
