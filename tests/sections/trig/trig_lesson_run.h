@@ -44,7 +44,8 @@ struct WorldWindow {
 // viewport.
 bool pixelOf(const WorldWindow& window, const Viewport& viewport, double x, double y, PixelPoint& pixel);
 
-// Lit pixels that are not part of printed text: those in cells that hold a blank.
+// Whether a pixel is lit in a cell that holds a blank, so belongs to a figure
+// rather than to printed text.
 bool isFigurePixel(const Snapshot& screen, int x, int y);
 
 }  // namespace trig_checks

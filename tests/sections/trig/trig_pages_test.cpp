@@ -151,7 +151,6 @@ TEST_P(TrigPages, KeepThePlotLabelsOutsideThePlotsForAllTen) {
       EXPECT_EQ(trimmedRow(at(kFirstPlot + plot), label.row), fromColumn(label.column, label.text));
     }
   }
-  EXPECT_EQ(trimmedRow(at(kPlotIntroduction), 7), "");
   for (int row = 7; row <= 24; ++row) EXPECT_EQ(trimmedRow(at(kPlotIntroduction), row), "") << row;
 }
 
