@@ -20,6 +20,7 @@ namespace {
 // On a 4:3 screen the 640x350 picture's pixels are 480/350 times taller than
 // wide, so this viewport of 300x219 pixels is a square there.
 constexpr Viewport kSquare = {170, 65, 469, 283};
+constexpr double kPixelHeight = 480.0 / 350.0;  // an Ega pixel's height over its width on the screen
 constexpr int kSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 Picture drawFigure() {
@@ -49,10 +50,39 @@ Picture drawFigure() {
   return square;
 }
 
-// A reduction that keeps one-pixel lines visible at every size: the ink a
-// target pixel covers is strengthened by the reduction factor, so a line of
-// the figure stays about one pixel wide however small the icon.
-Picture reduce(const Picture& figure, int size) {
+// The figure's lines thickened to `radius` pixels around each lit pixel (as
+// wide as tall on the screen), so that a large icon's lines are bold rather
+// than hairlines.
+Picture thicken(const Picture& figure, int radius) {
+  const int radiusY = static_cast<int>(std::lround(radius / kPixelHeight));
+  Picture bold = figure;
+  const Rgb black = kPalette[color::kBlack];
+  for (int y = 0; y < figure.height; ++y) {
+    for (int x = 0; x < figure.width; ++x) {
+      const Rgb ink = figure.at(x, y);
+      if (ink == black) continue;
+      for (int dy = -radiusY; dy <= radiusY; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx) {
+          const int bx = x + dx, by = y + dy;
+          const double ex = radius ? static_cast<double>(dx) / radius : 0, ey = radiusY ? static_cast<double>(dy) / radiusY : 0;
+          if (ex * ex + ey * ey > 1 || bx < 0 || by < 0 || bx >= figure.width || by >= figure.height) continue;
+          bold.pixels[static_cast<std::size_t>(by) * figure.width + bx] = ink;
+        }
+    }
+  }
+  return bold;
+}
+
+// Lines about one pixel wide on a small icon and a little bolder on a large.
+constexpr int kPixelsPerLineWidth = 40;
+
+// A reduction that keeps thin lines visible at every size: the ink a target
+// pixel covers is strengthened by the reduction factor, so a line of the
+// figure stays at least about one pixel wide however small the icon.
+Picture reduce(const Picture& source, int size) {
+  const double step = static_cast<double>(source.width) / size;
+  const double lineWidth = std::max(1, size / kPixelsPerLineWidth);
+  const Picture figure = thicken(source, static_cast<int>(std::lround(std::max(0.0, (lineWidth * step - 1) / 2))));
   const Rgb paper = kPalette[color::kBlue];
   Picture icon;
   icon.width = icon.height = size;
@@ -62,8 +92,13 @@ Picture reduce(const Picture& figure, int size) {
     for (int tx = 0; tx < size; ++tx) {
       double ink = 0, r = 0, g = 0, b = 0;
       int count = 0;
-      for (int y = static_cast<int>(ty * stepY); y < static_cast<int>((ty + 1) * stepY); ++y) {
-        for (int x = static_cast<int>(tx * stepX); x < static_cast<int>((tx + 1) * stepX); ++x) {
+      // Every icon pixel looks at one source pixel at least, also where the
+      // figure is enlarged (it has fewer rows than the largest icon).
+      const int y1 = static_cast<int>(ty * stepY), x1 = static_cast<int>(tx * stepX);
+      const int y2 = std::max(y1 + 1, static_cast<int>((ty + 1) * stepY));
+      const int x2 = std::max(x1 + 1, static_cast<int>((tx + 1) * stepX));
+      for (int y = y1; y < y2; ++y) {
+        for (int x = x1; x < x2; ++x) {
           ++count;
           const Rgb p = figure.at(x, y);
           if (p == kPalette[color::kBlack]) continue;
@@ -75,7 +110,7 @@ Picture reduce(const Picture& figure, int size) {
       }
       Rgb pixel = paper;
       if (ink > 0) {
-        const double strength = std::min(1.0, ink / count * std::min(stepX, stepY));
+        const double strength = std::min(1.0, ink / count * std::max(1.0, std::min(stepX, stepY)));
         auto mix = [&](double inkChannel, std::uint8_t paperChannel) {
           return static_cast<std::uint8_t>(std::lround(paperChannel + (inkChannel / ink - paperChannel) * strength));
         };

@@ -20,7 +20,8 @@ std::string_view environment(const char* name) {
 std::unique_ptr<Platform> openPlatform(std::string& error) {
   std::unique_ptr<Platform> window;
   if (displayIndicated(environment("DISPLAY"), environment("WAYLAND_DISPLAY"))) window = openSdlWindow();
-  const BackendFacts facts{window != nullptr, isatty(STDIN_FILENO) == 1, isatty(STDOUT_FILENO) == 1};
+  const BackendFacts facts{window != nullptr, isatty(STDIN_FILENO) == 1, isatty(STDOUT_FILENO) == 1,
+                           terminalShowsScreens(environment("TERM"))};
   switch (chooseBackend(facts)) {
     case Backend::Window:
       return window;
@@ -29,6 +30,7 @@ std::unique_ptr<Platform> openPlatform(std::string& error) {
     case Backend::None:
       break;
   }
-  error = "needs a terminal or a graphical display";
+  error = facts.terminalShowsScreens ? "needs a terminal or a graphical display"
+                                     : "needs a graphical display or a terminal that can place the cursor (TERM is dumb)";
   return nullptr;
 }

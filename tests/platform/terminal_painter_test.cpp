@@ -157,6 +157,22 @@ TEST(TerminalPainter, SplitsCgaCellsIntoFourDotRowsOfTwoPixels) {
   EXPECT_EQ(terminal.at(1, 1).foreground, kPalette[15]);
 }
 
+TEST(TerminalPainter, UsesHalfBlocksOnTheLinuxConsoleWhoseFontLacksBraille) {
+  EXPECT_EQ(cellPatternsFor("linux"), CellPatterns::HalfBlocks);
+  EXPECT_EQ(cellPatternsFor("xterm-256color"), CellPatterns::Braille);
+  TestFrame page(DisplayMode::Ega);
+  page.pixel(3, 2) = 14;            // upper half of cell (1, 1)
+  page.pixel(8 + 3, 13) = 14;       // lower half of cell (1, 2)
+  page.pixel(16, 0) = 14;           // both halves of cell (1, 3)
+  page.pixel(16, 7) = 14;
+  page.print(1, 4, 'x');
+  TerminalPainter painter(ColorDepth::Sixteen, CellPatterns::HalfBlocks);
+  VirtualTerminal terminal(kColumns, kRows);
+  terminal.write(painter.paint(page.frame, kExactSize));
+  EXPECT_EQ(terminal.rowText(1), "▀▄█x");
+  EXPECT_EQ(terminal.at(1, 1).foregroundIndex, 11);  // yellow, in ANSI order
+}
+
 TEST(TerminalPainter, RewritesOnlyTheCellThatChanged) {
   TestFrame page = textPage();
   TerminalPainter painter(ColorDepth::TrueColor);

@@ -27,7 +27,7 @@ constexpr ScanCodes kPgUpKey{keys::kPgUp, keys::kPgUp, 0x84, 0x99};
 constexpr ScanCodes kPgDnKey{keys::kPgDn, keys::kPgDn, 0x76, 0xA1};
 constexpr ScanCodes kInsKey{keys::kIns, keys::kIns, 0x92, 0xA2};
 constexpr ScanCodes kDelKey{keys::kDel, keys::kDel, 0x93, 0xA3};
-constexpr ScanCodes kShiftTab{0x0F, 0x0F, 0x0F, 0x0F};
+constexpr std::uint8_t kShiftTab = 0x0F;
 
 ScanCodes functionKey(int number) {  // 1-12
   if (number == 11) return {0x85, 0x87, 0x89, 0x8B};
@@ -121,7 +121,7 @@ std::optional<std::string> csiKey(std::string_view parameters, char final) {
     const int modifier = (final == '^' || final == '@') ? 5 : (final == '$' ? 2 : p.modifier);
     return withModifier(*key, modifier);
   }
-  if (final == 'Z') return keys::extended(kShiftTab.plain);
+  if (final == 'Z') return keys::extended(kShiftTab);
   if (final >= 'a' && final <= 'd') return csiKey(parameters, static_cast<char>(final - 'a' + 'A'));  // rxvt Shift
   const std::optional<ScanCodes> key = keyOfFinal(final);
   if (!key) return std::nullopt;

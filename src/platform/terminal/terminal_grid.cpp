@@ -6,19 +6,29 @@
 namespace {
 
 constexpr char32_t kBrailleBlank = 0x2800;
+constexpr char32_t kUpperHalf = 0x2580;
+constexpr char32_t kLowerHalf = 0x2584;
+constexpr char32_t kFullBlock = 0x2588;
 constexpr int kCellWidth = 8;  // both graphics modes
 
 // Braille dots 1-3 run down the left column, 4-6 down the right, 7 and 8 are
 // the bottom row: the bit of the dot in column dx (0-1), row dy (0-3).
 int brailleBit(int dx, int dy) { return dy < 3 ? dx * 3 + dy : 6 + dx; }
 
-TerminalCell graphicsCell(const Frame& frame, int row, int column) {
+char32_t halfBlockOf(bool upper, bool lower) {
+  if (upper && lower) return kFullBlock;
+  return upper ? kUpperHalf : kLowerHalf;
+}
+
+TerminalCell graphicsCell(const Frame& frame, int row, int column, CellPatterns patterns) {
   const int cellHeight = frame.height / kRows;
   const int left = (column - 1) * kCellWidth;
   const int top = (row - 1) * cellHeight;
   const std::uint8_t code = frame.cell(row, column).code;
   std::array<int, 16> colorCounts{};
   int dots = 0;
+  bool upperLit = false;
+  bool lowerLit = false;
   bool showsGlyph = frame.font != nullptr && frame.font->height == cellHeight;
   for (int y = 0; y < cellHeight; ++y) {
     for (int x = 0; x < kCellWidth; ++x) {
@@ -27,6 +37,7 @@ TerminalCell graphicsCell(const Frame& frame, int row, int column) {
       if (lit) {
         ++colorCounts[pixel & 15];
         dots |= 1 << brailleBit(x * 2 / kCellWidth, y * 4 / cellHeight);
+        (y * 2 < cellHeight ? upperLit : lowerLit) = true;
       }
       if (showsGlyph && lit != frame.font->lit(code, x, y)) showsGlyph = false;
     }
@@ -35,13 +46,19 @@ TerminalCell graphicsCell(const Frame& frame, int row, int column) {
   int mostCommon = 1;
   for (int color = 2; color < 16; ++color)
     if (colorCounts[static_cast<std::size_t>(color)] > colorCounts[static_cast<std::size_t>(mostCommon)]) mostCommon = color;
-  const char32_t glyph = showsGlyph ? cp437::toUnicode(code) : kBrailleBlank + static_cast<char32_t>(dots);
+  const char32_t pattern = patterns == CellPatterns::Braille ? kBrailleBlank + static_cast<char32_t>(dots)
+                                                            : halfBlockOf(upperLit, lowerLit);
+  const char32_t glyph = showsGlyph ? cp437::toUnicode(code) : pattern;
   return TerminalCell{glyph, static_cast<std::uint8_t>(mostCommon), 0};
 }
 
 }  // namespace
 
-TerminalGrid terminalGridOf(const Frame& frame) {
+CellPatterns cellPatternsFor(std::string_view term) {
+  return term == "linux" ? CellPatterns::HalfBlocks : CellPatterns::Braille;
+}
+
+TerminalGrid terminalGridOf(const Frame& frame, CellPatterns patterns) {
   TerminalGrid grid;
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
@@ -50,7 +67,7 @@ TerminalGrid terminalGridOf(const Frame& frame) {
         const Cell& cell = frame.cell(row, column);
         out = TerminalCell{cp437::toUnicode(cell.code), cell.foreground, cell.background};
       } else {
-        out = graphicsCell(frame, row, column);
+        out = graphicsCell(frame, row, column, patterns);
       }
     }
   }

@@ -91,7 +91,7 @@ std::string TerminalPainter::paint(const Frame& frame, TerminalSize size) {
     pen_ = {};
     positionKnown_ = false;
   }
-  const TerminalGrid grid = terminalGridOf(rememberedFrame());
+  const TerminalGrid grid = terminalGridOf(rememberedFrame(), patterns_);
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
       const TerminalCell& cell = grid[indexOf(row, column)];

@@ -29,7 +29,8 @@ Placement placementIn(TerminalSize size);
 // everything.
 class TerminalPainter {
  public:
-  explicit TerminalPainter(ColorDepth depth) : depth_(depth) {}
+  explicit TerminalPainter(ColorDepth depth, CellPatterns patterns = CellPatterns::Braille)
+      : depth_(depth), patterns_(patterns) {}
 
   std::string paint(const Frame& frame, TerminalSize size);
 
@@ -56,6 +57,7 @@ class TerminalPainter {
   void placeCursor(std::string& out, const TextCursor& cursor);
 
   ColorDepth depth_;
+  CellPatterns patterns_;
   bool remembered_ = false;
   bool redrawAll_ = true;
   TerminalSize size_;

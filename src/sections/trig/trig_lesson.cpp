@@ -1,4 +1,15 @@
+#include "screen/adapter.h"
 #include "sections/sections.h"
+#include "sections/trig/trig_screens.h"
 
-// Not built yet: the menu redraws at once.
-void runTrigLesson(Screen&) {}
+void runTrigLesson(Screen& screen) {
+  trig::showIntroduction(screen);
+  const AdapterKind adapter = askAdapter(screen);
+  trig::showCoordinateSystem(screen, adapter);
+  trig::showTheThreeRatios(screen);
+  trig::showQuadrants(screen);
+  trig::showSpecialTriangles(screen, adapter);
+  trig::showRiverExample(screen);
+  trig::showFunctionPlots(screen, adapter);
+  trig::showClosingPage(screen);
+}

@@ -1,0 +1,66 @@
+// The polygon plotter at its largest count: 1000 sides, one cosine, one sine
+// and one line each, on the plotter's viewport of each adapter.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "platform/headless/headless_platform.h"
+#include "platform/headless/key_script.h"
+#include "quiet_platform.h"
+#include "screen/screen.h"
+#include "sections/plane/lesson_canvas.h"
+#include "sections/plane/plane_pages.h"
+
+namespace {
+
+const char* labelOf(AdapterKind kind) { return kind == AdapterKind::Cga ? "Cga 640x200" : "Ega 640x350"; }
+
+// The figure as the plotter draws it after an accepted count: the viewport
+// cleared, the first vertex plotted, then a side to each following vertex.
+void drawThousandSidedPolygon(benchmark::State& state) {
+  const AdapterKind kind = static_cast<AdapterKind>(state.range(0));
+  QuietPlatform platform;
+  Screen screen(platform);
+  screen.setGraphicsMode(kind);
+  plane::setLessonWindow(screen);
+  plane::setLessonViewport(screen, kind, plane::kPolygonPage);
+  constexpr float kFullTurn = 6.2827225f;
+  constexpr float kSides = 1000;
+  for (auto _ : state) {
+    screen.clearViewport();
+    screen.plot(50, -5);
+    for (int i = 1; i <= kSides; ++i) {
+      const double theta = i * static_cast<double>(kFullTurn) / kSides;
+      screen.lineTo(static_cast<float>(std::cos(theta) * 50), static_cast<float>(std::sin(theta) * 95 - 5));
+    }
+    benchmark::DoNotOptimize(screen.canvas().pixels().data());
+  }
+  state.SetItemsProcessed(state.iterations() * 1000);
+  state.SetLabel(labelOf(kind));
+}
+
+// The lesson's own plotter page, run through the headless backend: the page
+// drawn, 1000 typed and drawn, the pause, and Q. It includes the page's text
+// and the echo of the typed line.
+void runPlotterPageWithThousandSides(benchmark::State& state) {
+  const AdapterKind kind = static_cast<AdapterKind>(state.range(0));
+  const std::vector<std::string> keys = parseKeyScript("\"1000\" Enter Space q Enter");
+  for (auto _ : state) {
+    HeadlessPlatform platform(keys);
+    Screen screen(platform);
+    plane::runPolygonPlotter(screen, kind);
+    benchmark::DoNotOptimize(screen.canvas().pixels().data());
+  }
+  state.SetLabel(labelOf(kind));
+}
+
+}  // namespace
+
+BENCHMARK(drawThousandSidedPolygon)
+    ->Arg(static_cast<int>(AdapterKind::Cga))
+    ->Arg(static_cast<int>(AdapterKind::Ega))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(runPlotterPageWithThousandSides)
+    ->Arg(static_cast<int>(AdapterKind::Cga))
+    ->Arg(static_cast<int>(AdapterKind::Ega))
+    ->Unit(benchmark::kMicrosecond);

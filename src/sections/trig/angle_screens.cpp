@@ -1,0 +1,186 @@
+// Screens 1-4: the introduction, the coordinate system with angles measured
+// from zero, the three ratios of a right triangle, and an angle of about 150
+// degrees with the signs of the ratios in the four quadrants.
+
+#include "screen/screen.h"
+#include "sections/trig/lesson_canvas.h"
+#include "sections/trig/lesson_page.h"
+#include "sections/trig/trig_screens.h"
+#include "shell/pause_prompt.h"
+
+namespace trig {
+
+namespace {
+
+// Row 10, 15 and 19 of the introduction are runs of blanks as wide as its text.
+constexpr int kIntroductionWidth = 69;
+
+// The runs of blanks that wipe rows 16-19 of screen 3 before each new text;
+// the text on those rows stays within them.
+constexpr int kRatioRowRuns[] = {46, 43, 43, 29};
+
+CircleOptions arcTo(float end) {
+  CircleOptions arc;
+  arc.start = 0;
+  arc.end = end;
+  return arc;
+}
+
+// The axes through the origin with their names, the names printed first.
+void drawAxes(Screen& screen) {
+  printLabels(screen, {{7, 42, "Y"}, {13, 64, "X"}});
+  screen.drawLine(-100, 0, 100, 0);
+  screen.drawLine(0, -100, 0, 100);
+}
+
+void eraseRatioRows(Screen& screen) {
+  screen.moveCursor(16, 1);
+  for (int run : kRatioRowRuns) printBlankRun(screen, run);
+  screen.moveCursor(16, 1);
+}
+
+}  // namespace
+
+void showIntroduction(Screen& screen) {
+  screen.clearActive();
+  lessonHeader(screen);
+  screen.printLine();
+  printRows(screen, 5, 2,
+            {"The word trigonometry means the measurement of triangles. It was",
+             "first used to find the relationships between the sides and the",
+             "angles of a triangle. This made it very useful, as it still is, in",
+             "astronomy, navigation, surveying and many other activities. This",
+             "practical side of trigonometry comes first."});
+  printBlankRun(screen, kIntroductionWidth);
+  printRows(screen, 11, 2,
+            {"Later developments tied trigonometry to calculus and physics. It",
+             "became important in the physical sciences to describe vibrations,",
+             "sound waves, light rays, planetary orbits and much more, and it is",
+             "essential knowledge in many areas of science and engineering."});
+  printBlankRun(screen, kIntroductionWidth);
+  printRows(screen, 16, 2,
+            {"Triangles, angles and degrees were covered in the earlier sections",
+             "of this program. Now we will look at how they are used in",
+             "trigonometry."});
+  printBlankRun(screen, kIntroductionWidth);
+  printRows(screen, 20, 3, {"( from this point on graphics are needed Press C for CGA or E for EGA)"});
+}
+
+void showCoordinateSystem(Screen& screen, AdapterKind adapter) {
+  screen.setGraphicsMode(adapter);
+  screen.clearActive();
+  lessonHeader(screen);
+  printRows(screen, 4, 3,
+            {"The lines below represent a coordinate system: X is the horizontal axis",
+             "and Y the vertical axis. The axes cross at the origin, X = 0, Y = 0."});
+  useCanvas(screen, adapter, kUnitFigure);
+
+  drawAxes(screen);
+  pausePrompt(screen);
+
+  screen.drawLine(0, 0, 90, 50);
+  screen.drawLineBy(85, 45, 10, -10);
+  screen.drawCircle(0, 0, 90, arcTo(0.34f));
+  printLabels(screen, {{20, 2, "For trigonometry we consider that angles start from zero as shown."}});
+  pausePrompt(screen);
+
+  screen.drawLineBy(47, -30, 5, -14);
+  screen.drawLine(0, 0, 90, -50);
+  screen.drawCircle(0, 0, 50, arcTo(5.9f));
+  printRows(screen, 21, 2,
+            {"Angles go on counterclockwise, and the trigonometric functions take on",
+             "values for 0 to 360 degrees. After 360 they repeat: one turn is back at 0."},
+            LastRow::NoLineEnd);
+  pausePrompt(screen);
+}
+
+void showTheThreeRatios(Screen& screen) {
+  screen.clearWhole();
+  screen.moveCursor(1, 1);
+  lessonHeader(screen);
+  printRows(screen, 4, 3,
+            {"We now look at the trigonometric functions sine, cosine and tangent.",
+             "Study the diagram below: it is the standard notation of trigonometry."});
+
+  drawAxes(screen);
+  screen.drawLine(0, 0, 50, 50);
+  screen.drawLine(50, 0, 50, 50);
+  printLabels(screen, {{11, 45, "R"}, {12, 53, "Y"}, {14, 48, "X"}, {13, 42, "A"}});
+  pausePrompt(screen);
+
+  printRows(screen, 21, 2,
+            {"The trigonometric functions are defined as ratios of the line segments of",
+             "a right triangle. The hypotenuse is R and the legs are X and Y. A is the",
+             "angle considered, here about 30 degrees.",
+             "Pythagoras' Theorem: R*R = X*X + Y*Y"},
+            LastRow::NoLineEnd);
+  pausePrompt(screen);
+
+  printRows(screen, 16, 2,
+            {"The sine of angle A is the Y leg",
+             "divided by R, the hypotenuse: the leg",
+             "opposite the angle over the hypotenuse.",
+             "Let's look at the cosine."});
+  pausePrompt(screen);
+
+  eraseRatioRows(screen);
+  printRows(screen, 16, 2,
+            {"The cosine of angle A is the X leg",
+             "divided by R, the hypotenuse: the leg",
+             "next to the angle over the hypotenuse.",
+             "Let's look at the tangent."});
+  pausePrompt(screen);
+
+  eraseRatioRows(screen);
+  printRows(screen, 16, 2,
+            {"The tangent of the angle is the Y leg",
+             "divided by X, the other leg: the",
+             "opposite leg over the adjacent leg."});
+  pausePrompt(screen);
+
+  eraseRatioRows(screen);
+  printRows(screen, 16, 2,
+            {"For the angle shown all three ratios,",
+             "sine, cosine and tangent, are",
+             "positive. Now we will look at",
+             "another angle."});
+  pausePrompt(screen);
+}
+
+void showQuadrants(Screen& screen) {
+  screen.clearWhole();
+  screen.moveCursor(1, 1);
+  lessonHeader(screen);
+  printRows(screen, 4, 3,
+            {"Now the angle is about 150 degrees. An angle can be anything from 0 to",
+             "360 degrees, and the same approach is used whatever the angle."});
+
+  drawAxes(screen);
+  screen.drawLine(0, 0, -50, 50);
+  screen.drawLine(-50, 0, -50, 50);
+  printLabels(screen, {{11, 36, "R"}, {11, 27, "Y"}, {14, 32, "X"}, {12, 42, "A"}});
+  screen.drawCircle(0, 0, 50, arcTo(2.5f));
+  screen.drawLineBy(-40, 45, 0, 14);
+  printRows(screen, 7, 1, {"   sine  = Y/R", " cosine  = X/R", " tangent = Y/X"});
+  pausePrompt(screen);
+
+  printRowsOver(screen, 21, 2,
+                {"The X distance is now negative, so the cosine and the tangent are negative",
+                 "too. Depending on the angle, X or Y may be positive or negative, but R is",
+                 "always taken as positive, whatever the angle."});
+  pausePrompt(screen);
+
+  printLabels(screen, {{7, 19, "II"}, {7, 49, "I"}, {15, 18, "III"}, {15, 49, "IV"}});
+  // Each row of the sign table from column 52, its signs under the quadrants.
+  printLabels(screen, {{8, 52, "            I  II  III  IV"},
+                       {9, 52, " sine       +   +   -   - "},
+                       {10, 52, " cosine     +   -   -   + "},
+                       {11, 52, " tangent    +   -   +   - "}});
+  printRowsOver(screen, 21, 2,
+                {"I, II, III and IV mark the four quadrants of the graph, which is the",
+                 "standard labelling. The table shows how the signs (+/-) of the ratios",
+                 "change from quadrant to quadrant."});
+  pausePrompt(screen);
+}
+
+}  // namespace trig
