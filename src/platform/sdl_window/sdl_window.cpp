@@ -274,6 +274,7 @@ bool SdlWindow::waitUntil(KeyBuffer& keys, Clock::time_point deadline, bool unti
         handle(event, keys);
     }
     followBlink();
+    beeper_.settle();
     if (closed_) return false;
     if (untilKey && !keys.empty()) return true;
     const Clock::time_point now = Clock::now();
