@@ -76,7 +76,9 @@ class SdlWindow final : public Platform {
 
   bool cursorLitAt(Clock::time_point now) const;
   Clock::time_point nextBlinkEdge(Clock::time_point now) const;
-  void followBlink();
+  // Draws once for everything that changed since the last drawing: the
+  // picture, the window's size, the blink.
+  void repaintIfDue();
 
   void upload();
   void repaint();
@@ -176,8 +178,8 @@ Clock::time_point SdlWindow::nextBlinkEdge(Clock::time_point now) const {
   return blinkStart_ + ((now - blinkStart_) / kBlinkHalfPeriod + 1) * kBlinkHalfPeriod;
 }
 
-void SdlWindow::followBlink() {
-  if (cursorLitAt(Clock::now()) != cursorShownLit_) repaint();
+void SdlWindow::repaintIfDue() {
+  if (uploadNeeded_ || repaintNeeded_ || cursorLitAt(Clock::now()) != cursorShownLit_) repaint();
 }
 
 void SdlWindow::upload() {
@@ -215,7 +217,7 @@ SDL_Texture* SdlWindow::prescaled(const Scaling& scaling) {
 
 void SdlWindow::repaint() {
   SDL_Renderer* renderer = renderer_.get();
-  if (havePicture_ && uploadNeeded_) upload();
+  if (uploadNeeded_) upload();
   repaintNeeded_ = false;
   SDL_SetRenderTarget(renderer, nullptr);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -260,7 +262,7 @@ bool SdlWindow::pause(KeyBuffer& keys, std::chrono::milliseconds length) {
 bool SdlWindow::waitUntil(KeyBuffer& keys, Clock::time_point deadline, bool untilKey) {
   // Drawn here rather than in present, so that the time it takes counts
   // towards a pause and the opening animation keeps its pace.
-  if (uploadNeeded_ || repaintNeeded_) repaint();
+  repaintIfDue();
   // Each pass takes the events SDL has already queued; only the wait itself
   // reads the display connection, once per pass, which keeps a poll cheap.
   bool readDisplay = false;
@@ -273,7 +275,7 @@ bool SdlWindow::waitUntil(KeyBuffer& keys, Clock::time_point deadline, bool unti
       while (!keys.full() && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
         handle(event, keys);
     }
-    followBlink();
+    repaintIfDue();
     beeper_.settle();
     if (closed_) return false;
     if (untilKey && !keys.empty()) return true;
@@ -334,12 +336,12 @@ void SdlWindow::handle(const SDL_Event& event, KeyBuffer& keys) {
     case SDL_RENDER_DEVICE_RESET:
       native_.reset();
       prescaled_.reset();
-      uploadNeeded_ = true;
-      repaint();
+      uploadNeeded_ = havePicture_;
+      repaintNeeded_ = true;
       break;
     case SDL_RENDER_TARGETS_RESET:
       prescaleNeeded_ = true;
-      repaint();
+      repaintNeeded_ = true;
       break;
     default:
       break;
@@ -363,7 +365,7 @@ void SdlWindow::handleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      repaint();
+      repaintNeeded_ = true;
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -394,7 +396,7 @@ void SdlWindow::movePending(KeyBuffer& keys) {
 void SdlWindow::toggleFullscreen() {
   const bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  repaint();
+  repaintNeeded_ = true;
 }
 
 }  // namespace
@@ -410,6 +412,9 @@ std::unique_ptr<Platform> openSdlWindow() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
+  // SIGINT and SIGTERM end the program as they end any other, rather than
+  // being turned into a quiet close of the window.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     SDL_Quit();
     return nullptr;
