@@ -14,8 +14,9 @@ constexpr int kPrintAreaLastRow = 24;
 constexpr std::string_view kIllegalFunctionCall = "Illegal function call";
 
 // The menu's busy poll waits this long inside the platform for a key, so that
-// polling sleeps instead of spinning; short enough to feel instant.
-constexpr std::chrono::milliseconds kPollWait{20};
+// polling sleeps instead of spinning. A key ends the wait at once, so the
+// length costs no latency; it only sets how often an idle program wakes.
+constexpr std::chrono::milliseconds kPollWait{100};
 // How long the error report stands before it takes a key, so that a key
 // already on its way does not dismiss it unseen.
 constexpr std::chrono::milliseconds kReportPause{1500};

@@ -152,6 +152,33 @@ TEST(KeyDecoder, SwallowsUnknownSequencesWhole) {
   });
 }
 
+TEST(KeyDecoder, DropsAnEndlessSequenceTheSameWayHoweverTheReadsSplitIt) {
+  const Case cases[] = {
+      {"parameters, then the final byte", "\x1b[" + std::string(40, '1') + "Ax", {ch('x')}},
+      {"parameters and intermediates", "\x1b[" + std::string(40, '1') + "  Ay", {ch('y')}},
+      {"a parameter after an intermediate breaks it off", "\x1b[" + std::string(40, '1') + " 1A", {ch('1'), ch('A')}},
+      {"a control byte breaks it off", "\x1b[" + std::string(40, '1') + "\rz", {ch(keys::kEnter), ch('z')}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KeyDecoder whole;
+    EXPECT_EQ(decodeAll(whole, c.bytes), c.expected);
+    KeyDecoder byteByByte;
+    Keys keys;
+    for (char byte : c.bytes)
+      for (std::string& key : byteByByte.feed(std::string(1, byte))) keys.push_back(std::move(key));
+    EXPECT_EQ(keys, c.expected);
+  }
+}
+
+TEST(KeyDecoder, EndsAnEndlessSequenceWhenNothingMoreComesInTime) {
+  KeyDecoder decoder;
+  EXPECT_EQ(decoder.feed("\x1b[" + std::string(40, '1')), Keys{});
+  EXPECT_TRUE(decoder.pending());
+  EXPECT_EQ(decoder.flush(), Keys{});
+  EXPECT_EQ(decoder.feed("A"), Keys{ch('A')});
+}
+
 TEST(KeyDecoder, MapsUtf8BackToCodePage437AndDropsTheRest) {
   expectCases({
       {"pi", "\xcf\x80", {ch(227)}},

@@ -2,6 +2,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -34,6 +35,8 @@ class ProgramOnPty {
       unsetenv("WAYLAND_DISPLAY");
       setenv("TERM", "xterm-256color", 1);
       if (ignoreHangup) ::signal(SIGHUP, SIG_IGN);
+      const rlimit noCoreFile{0, 0};  // the crash test's signal leaves no core file behind
+      setrlimit(RLIMIT_CORE, &noCoreFile);
       execl(AXIOMATICA_BINARY, AXIOMATICA_BINARY, static_cast<char*>(nullptr));
       _exit(127);
     }
@@ -198,6 +201,19 @@ TEST(TerminalRun, TakesCtrlCAtTheMenuAsAKeyNotASignal) {
   const int status = program.wait();
   ASSERT_TRUE(WIFEXITED(status)) << status;
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(TerminalRun, TellsALoneEscFromTheStartOfAnArrowKey) {
+  ProgramOnPty program;
+  reachMenu(program);
+  program.type("7");
+  ASSERT_TRUE(program.waitForText("Q to Quit"));
+  program.type("abc");
+  program.readFor(std::chrono::milliseconds(200));
+  program.type("\x1b");  // Esc deletes the whole line
+  program.readFor(std::chrono::milliseconds(200));
+  program.type("q\x1b[Ds\r");  // Left, then s over the q
+  EXPECT_TRUE(program.waitForText("Enter angle in degrees for sine"));
 }
 
 TEST(TerminalRun, LeavesTheTerminalAsItWasAfterABreakInLineInput) {

@@ -1,6 +1,7 @@
 #include "platform/sdl_window/beeper.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 
@@ -12,6 +13,10 @@ constexpr int kLengthMs = 120;
 // A quarter of full scale: clearly audible without being harsh.
 constexpr int kAmplitude = 8000;
 constexpr int kRampMs = 2;
+
+// ALSA's error handler, which by default prints to standard error.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 }  // namespace
 
@@ -31,11 +36,20 @@ std::vector<std::int16_t> squareWave(int sampleRate, int frequency, int millisec
 Beeper::~Beeper() {
   if (device_ != 0) SDL_CloseAudioDevice(device_);
   if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (alsa_ != nullptr) dlclose(alsa_);
+}
+
+void Beeper::silenceAlsa() {
+  alsa_ = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (alsa_ == nullptr) return;
+  using SetHandler = int (*)(AlsaErrorHandler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa_, "snd_lib_error_set_handler"))) set(ignoreAlsaError);
 }
 
 bool Beeper::open() {
   if (state_ != State::Closed) return state_ == State::Open;
   state_ = State::Unavailable;
+  silenceAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   audioStarted_ = true;
   SDL_AudioSpec wanted{};
@@ -44,7 +58,12 @@ bool Beeper::open() {
   wanted.channels = 1;
   wanted.samples = 1024;
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-  if (device_ == 0) return false;
+  if (device_ == 0) {
+    // Nothing would be heard; the subsystem's device watch need not run.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioStarted_ = false;
+    return false;
+  }
   tone_ = squareWave(kSampleRate, kFrequency, kLengthMs);
   SDL_PauseAudioDevice(device_, 0);
   state_ = State::Open;

@@ -20,12 +20,16 @@ class Beeper {
 
  private:
   bool open();
+  // Where no sound card exists ALSA reports it on standard error before SDL
+  // gives up quietly; the program's terminal should stay clean.
+  void silenceAlsa();
 
   enum class State { Closed, Open, Unavailable };
   State state_ = State::Closed;
   bool audioStarted_ = false;
   SDL_AudioDeviceID device_ = 0;
   std::vector<std::int16_t> tone_;
+  void* alsa_ = nullptr;  // kept loaded while its handler is installed
 };
 
 // One beep: a square wave of `frequency` Hz lasting `milliseconds`, as signed

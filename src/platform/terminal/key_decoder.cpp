@@ -1,5 +1,6 @@
 #include "platform/terminal/key_decoder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -27,7 +28,7 @@ constexpr ScanCodes kPgUpKey{keys::kPgUp, keys::kPgUp, 0x84, 0x99};
 constexpr ScanCodes kPgDnKey{keys::kPgDn, keys::kPgDn, 0x76, 0xA1};
 constexpr ScanCodes kInsKey{keys::kIns, keys::kIns, 0x92, 0xA2};
 constexpr ScanCodes kDelKey{keys::kDel, keys::kDel, 0x93, 0xA3};
-constexpr ScanCodes kShiftTab{0x0F, 0x0F, 0x0F, 0x0F};
+constexpr std::uint8_t kShiftTab = 0x0F;
 
 ScanCodes functionKey(int number) {  // 1-12
   if (number == 11) return {0x85, 0x87, 0x89, 0x8B};
@@ -121,7 +122,7 @@ std::optional<std::string> csiKey(std::string_view parameters, char final) {
     const int modifier = (final == '^' || final == '@') ? 5 : (final == '$' ? 2 : p.modifier);
     return withModifier(*key, modifier);
   }
-  if (final == 'Z') return keys::extended(kShiftTab.plain);
+  if (final == 'Z') return keys::extended(kShiftTab);
   if (final >= 'a' && final <= 'd') return csiKey(parameters, static_cast<char>(final - 'a' + 'A'));  // rxvt Shift
   const std::optional<ScanCodes> key = keyOfFinal(final);
   if (!key) return std::nullopt;
@@ -157,6 +158,7 @@ bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 struct Step {
   std::size_t consumed = 0;  // 0: the input ends in the middle of this unit
   std::optional<std::string> key;
+  bool cutOff = false;  // a sequence too long to be a key: its rest is still to come
 };
 
 // "ESC [" or "ESC O", then parameter bytes, intermediate bytes and a final byte.
@@ -173,7 +175,7 @@ Step decodeSequence(std::string_view in, bool controlSequence) {
   const std::size_t parametersEnd = at;
   while (at < in.size() && in[at] >= 0x20 && in[at] <= 0x2F) ++at;
   if (at == in.size()) {
-    if (at >= kLongestSequence) return {at, std::nullopt};
+    if (at >= kLongestSequence) return {at, std::nullopt, true};
     return {};
   }
   const char final = in[at];
@@ -232,6 +234,11 @@ std::vector<std::string> KeyDecoder::feed(std::string_view bytes) {
   std::string_view in = unfinished_;
   while (!in.empty()) {
     const auto byte = static_cast<unsigned char>(in[0]);
+    if (dropOverlongTail(byte)) {
+      afterCarriageReturn_ = false;
+      in.remove_prefix(1);
+      continue;
+    }
     Step step;
     if (byte == kEscape) {
       if (in.size() == 1) break;
@@ -252,15 +259,34 @@ std::vector<std::string> KeyDecoder::feed(std::string_view bytes) {
     const bool lineFeedAfterReturn = byte == 0x0A && afterCarriageReturn_;
     afterCarriageReturn_ = byte == 0x0D;
     if (step.key && !lineFeedAfterReturn) out.push_back(std::move(*step.key));
+    if (step.cutOff) {
+      const std::string_view cut = in.substr(2, step.consumed - 2);
+      const bool intermediates = std::any_of(cut.begin(), cut.end(), [](char c) { return c >= 0x20 && c <= 0x2F; });
+      dropping_ = intermediates ? Dropping::Intermediates : Dropping::Parameters;
+    }
     in.remove_prefix(step.consumed);
   }
   unfinished_ = std::string(in);
   return out;
 }
 
+// The bytes of a cut-off sequence go on as they would have in one piece:
+// parameters until an intermediate, intermediates, then the final byte, which
+// ends it. Any other byte ends it and counts on its own.
+bool KeyDecoder::dropOverlongTail(unsigned char byte) {
+  if (dropping_ == Dropping::Nothing) return false;
+  const bool parameter = byte >= 0x30 && byte <= 0x3F;
+  const bool intermediate = byte >= 0x20 && byte <= 0x2F;
+  if (intermediate) dropping_ = Dropping::Intermediates;
+  if (intermediate || (parameter && dropping_ == Dropping::Parameters)) return true;
+  dropping_ = Dropping::Nothing;
+  return byte >= 0x40 && byte <= 0x7E;
+}
+
 std::vector<std::string> KeyDecoder::flush() {
   std::vector<std::string> out;
   if (unfinished_ == "\x1b") out.push_back(keys::ordinary(keys::kEsc));
   unfinished_.clear();
+  dropping_ = Dropping::Nothing;
   return out;
 }

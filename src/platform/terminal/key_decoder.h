@@ -16,13 +16,19 @@ class KeyDecoder {
 
   // True while the bytes so far end in the middle of a sequence (or in an Esc
   // that may start one).
-  bool pending() const { return !unfinished_.empty(); }
+  bool pending() const { return !unfinished_.empty() || dropping_ != Dropping::Nothing; }
 
   // No more bytes came in time: a lone Esc is the Esc key, any other
   // unfinished sequence is dropped.
   std::vector<std::string> flush();
 
  private:
+  // Drops the next byte when it belongs to the rest of a sequence that grew
+  // too long to be a key and was cut off at the end of an earlier feed.
+  bool dropOverlongTail(unsigned char byte);
+
+  enum class Dropping { Nothing, Parameters, Intermediates };
+  Dropping dropping_ = Dropping::Nothing;
   std::string unfinished_;
   bool afterCarriageReturn_ = false;  // a CR LF pair is one Enter
 };

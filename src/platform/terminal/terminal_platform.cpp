@@ -92,8 +92,9 @@ class TerminalPlatform : public Platform {
   }
 
   void readInput(const KeyBuffer& keys) {
-    // Each byte makes at most one key, so reading no more than the buffer's
-    // room leaves the rest of a long paste waiting in the system.
+    // A byte makes at most one key, so reading no more than the buffer's room
+    // leaves the rest of a long paste waiting in the system (the odd key over,
+    // an Esc held back from the last read, waits in `decoded_`).
     char bytes[kLargestRead];
     const std::size_t room = std::min(kLargestRead, KeyBuffer::kCapacity - keys.size());
     const ssize_t count = read(session_->inputFd(), bytes, room);

@@ -15,9 +15,10 @@ namespace {
 
 // Alternate screen, no autowrap (so the last cell never scrolls), no cursor.
 constexpr std::string_view kEnterSequence = "\x1b[?1049h\x1b[?7l\x1b[?25l";
-// Colours, cursor shape and autowrap back to the defaults, the main screen
-// back, the cursor shown.
-constexpr char kLeaveSequence[] = "\x1b[0m\x1b[0 q\x1b[?7h\x1b[?1049l\x1b[?25h";
+// Cancel a sequence a signal may have cut short (CAN), then colours, cursor
+// shape and autowrap back to the defaults, the main screen back, the cursor
+// shown.
+constexpr char kLeaveSequence[] = "\x18\x1b[0m\x1b[0 q\x1b[?7h\x1b[?1049l\x1b[?25h";
 
 constexpr std::array<int, 4> kEndingSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 constexpr std::array<int, 5> kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};

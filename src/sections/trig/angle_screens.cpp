@@ -3,7 +3,8 @@
 // degrees with the signs of the ratios in the four quadrants.
 
 #include "screen/screen.h"
-#include "sections/trig/trig_page.h"
+#include "sections/trig/lesson_canvas.h"
+#include "sections/trig/lesson_page.h"
 #include "sections/trig/trig_screens.h"
 #include "shell/pause_prompt.h"
 

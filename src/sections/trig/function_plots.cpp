@@ -7,7 +7,8 @@
 
 #include "screen/screen.h"
 #include "sections/trig/plot_curve.h"
-#include "sections/trig/trig_page.h"
+#include "sections/trig/lesson_canvas.h"
+#include "sections/trig/lesson_page.h"
 #include "sections/trig/trig_screens.h"
 #include "shell/pause_prompt.h"
 

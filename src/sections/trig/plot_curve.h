@@ -7,8 +7,9 @@ namespace trig {
 // A function of an angle A in degrees, worked out at full precision.
 using AngleFunction = long double (*)(long double degrees);
 
-// Degrees to radians for the plots, held in single precision as the lesson
-// has always used them: 57.3 for A and 114.6 for A / 2.
+// Degrees per radian for the plots, held in single precision: 57.3 for A and
+// 114.6 for A / 2. They are rounder than the calculator's constant, which is
+// of no consequence at the size of a plot.
 inline constexpr float kDegreesPerRadian = 57.3f;
 inline constexpr float kDegreesPerHalfRadian = 114.6f;
 

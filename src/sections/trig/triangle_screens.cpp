@@ -4,7 +4,8 @@
 // code page 437.
 
 #include "screen/screen.h"
-#include "sections/trig/trig_page.h"
+#include "sections/trig/lesson_canvas.h"
+#include "sections/trig/lesson_page.h"
 #include "sections/trig/trig_screens.h"
 #include "shell/pause_prompt.h"
 

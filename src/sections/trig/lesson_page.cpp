@@ -1,8 +1,7 @@
-#include "sections/trig/trig_page.h"
+#include "sections/trig/lesson_page.h"
 
 #include <string>
 
-#include "screen/color.h"
 #include "screen/screen.h"
 
 namespace trig {
@@ -52,12 +51,5 @@ void printRowsOver(Screen& screen, int row, int column, std::initializer_list<st
 }
 
 void printBlankRun(Screen& screen, int length) { screen.printLine(std::string(static_cast<std::size_t>(length), ' ')); }
-
-void useCanvas(Screen& screen, AdapterKind adapter, const CanvasSetUp& setUp) {
-  screen.setWorldWindow(setUp.window.x1, setUp.window.y1, setUp.window.x2, setUp.window.y2);
-  const bool ega = adapter == AdapterKind::Ega;
-  const Viewport& v = ega ? setUp.ega : setUp.cga;
-  screen.setViewport(v.x1, v.y1, v.x2, v.y2, ega && setUp.egaBorder ? std::optional<int>(color::kGreen) : std::nullopt);
-}
 
 }  // namespace trig

@@ -1,0 +1,63 @@
+// Any bytes a terminal might send, decoded into keys: every key is a PC key
+// string (one character other than NUL, or NUL and a scan code), the bytes
+// decode to the same keys however the reads split them, and a flush leaves
+// nothing pending.
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/terminal/key_decoder.h"
+
+namespace {
+
+void require(bool fact) {
+  if (!fact) std::abort();
+}
+
+bool isPcKey(const std::string& key) {
+  if (key.size() == 1) return key[0] != '\0';
+  return key.size() == 2 && key[0] == '\0' && key[1] != '\0';
+}
+
+std::vector<std::string> decodeAll(KeyDecoder& decoder, const std::vector<std::string_view>& reads) {
+  std::vector<std::string> keys;
+  for (std::string_view bytes : reads)
+    for (std::string& key : decoder.feed(bytes)) keys.push_back(std::move(key));
+  for (std::string& key : decoder.flush()) keys.push_back(std::move(key));
+  require(!decoder.pending());
+  return keys;
+}
+
+}  // namespace
+
+// The first byte chooses how the rest is split: each read is 1 + (the seed's
+// next bits) bytes long.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 1) return 0;
+  const std::uint8_t seed = data[0];
+  const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+
+  KeyDecoder whole;
+  const std::vector<std::string> keys = decodeAll(whole, {bytes});
+  for (const std::string& key : keys) require(isPcKey(key));
+
+  std::vector<std::string_view> reads;
+  unsigned bits = seed;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t length = 1 + (bits & 7);
+    bits = (bits >> 3) | ((bits & 7) << 5);
+    reads.push_back(bytes.substr(at, length));
+    at += length;
+  }
+  KeyDecoder pieces;
+  require(decodeAll(pieces, reads) == keys);
+
+  KeyDecoder byteByByte;
+  std::vector<std::string_view> single;
+  for (std::size_t i = 0; i < bytes.size(); ++i) single.push_back(bytes.substr(i, 1));
+  require(decodeAll(byteByByte, single) == keys);
+  return 0;
+}
