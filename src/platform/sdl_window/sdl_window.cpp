@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/frame_trace.h"
 #include "platform/picture.h"
 #include "platform/sdl_window/beeper.h"
 #include "platform/sdl_window/cursor_shape.h"
@@ -115,6 +116,7 @@ class SdlWindow final : public Platform {
   std::deque<std::string> pending_;  // typed keys that did not fit in the buffer yet
   bool keyDownGaveKey_ = false;
   bool closed_ = false;
+  FrameTrace trace_ = FrameTrace::fromEnvironment();
 };
 
 // --- Presenting ----------------------------------------------------------------
@@ -247,6 +249,8 @@ void SdlWindow::repaint() {
     }
   }
   SDL_RenderPresent(renderer);
+  // The black window before the program's first picture is not one of its frames.
+  if (havePicture_) trace_.frame();
 }
 
 // --- Keys and waiting ----------------------------------------------------------
@@ -379,6 +383,7 @@ void SdlWindow::handleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void SdlWindow::deliver(std::string key, KeyBuffer& keys) {
+  trace_.key();
   if (pending_.empty() && !keys.full()) {
     keys.push(std::move(key));
   } else {
