@@ -14,13 +14,7 @@ PixelRect cursorShape(const Frame& frame) {
   return {left, top + bottom - 1, cellWidth, 2};
 }
 
-void drawCursor(const Frame& frame, Picture& picture) {
-  const PixelRect shape = cursorShape(frame);
-  if (shape.width == 0) return;
-  const Rgb ink = frame.mode == DisplayMode::Text
-                      ? kPalette[frame.cell(frame.cursor.row, frame.cursor.column).foreground & 15]
-                      : kPalette[color::kWhite];
-  for (int y = shape.y; y < shape.y + shape.height && y < picture.height; ++y)
-    for (int x = shape.x; x < shape.x + shape.width && x < picture.width; ++x)
-      picture.pixels[static_cast<std::size_t>(y) * picture.width + x] = ink;
+Rgb cursorInk(const Frame& frame) {
+  if (frame.mode != DisplayMode::Text) return kPalette[color::kWhite];
+  return kPalette[frame.cell(frame.cursor.row, frame.cursor.column).foreground & 15];
 }

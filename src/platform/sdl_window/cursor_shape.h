@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/picture.h"
 #include "platform/sdl_window/scaling.h"
+#include "screen/color.h"
 #include "screen/frame.h"
 
 // The text cursor in native pixels of the frame's mode: an underline of two
@@ -9,6 +9,6 @@
 // insert mode is on. Empty when the cursor is hidden.
 PixelRect cursorShape(const Frame& frame);
 
-// Draws the cursor into the picture in the ink of its cell: the cell's
-// foreground in the text mode, white in the graphics modes.
-void drawCursor(const Frame& frame, Picture& picture);
+// The cursor's colour: the foreground of its cell in the text mode, white in
+// the graphics modes, whose text is always drawn in white.
+Rgb cursorInk(const Frame& frame);

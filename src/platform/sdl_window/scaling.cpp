@@ -33,6 +33,15 @@ Scaling scalingFor(PixelSize drawable, PixelSize native) {
   return scaling;
 }
 
+PixelRect inArea(PixelRect native, PixelSize nativeSize, PixelRect area) {
+  if (native.width <= 0 || native.height <= 0 || nativeSize.width <= 0 || nativeSize.height <= 0) return {};
+  const auto scaleX = [&](int x) { return area.x + static_cast<int>(static_cast<long long>(x) * area.width / nativeSize.width); };
+  const auto scaleY = [&](int y) { return area.y + static_cast<int>(static_cast<long long>(y) * area.height / nativeSize.height); };
+  const int left = scaleX(native.x);
+  const int top = scaleY(native.y);
+  return {left, top, std::max(1, scaleX(native.x + native.width) - left), std::max(1, scaleY(native.y + native.height) - top)};
+}
+
 PixelSize firstWindowSize(PixelSize usableBounds) {
   const int byWidth = (usableBounds.width - kFrameAllowanceX) / kBaseWindow.width;
   const int byHeight = (usableBounds.height - kFrameAllowanceY) / kBaseWindow.height;

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/frame_trace.h"
 #include "platform/picture.h"
 #include "platform/sdl_window/beeper.h"
 #include "platform/sdl_window/cursor_shape.h"
@@ -76,11 +77,15 @@ class SdlWindow final : public Platform {
 
   bool cursorLitAt(Clock::time_point now) const;
   Clock::time_point nextBlinkEdge(Clock::time_point now) const;
-  void followBlink();
+  // Draws once for everything that changed since the last drawing: the
+  // picture, the window's size, the blink.
+  void repaintIfDue();
 
   void upload();
   void repaint();
-  SDL_Texture* prescaledTexture(int width, int height);
+  // The picture enlarged by the whole factors of the scaling, or null where
+  // it is drawn straight from the native texture.
+  SDL_Texture* prescaled(const Scaling& scaling);
 
   SdlSession session_;
   Beeper beeper_;
@@ -101,15 +106,17 @@ class SdlWindow final : public Platform {
   std::vector<std::uint8_t> pixels_;
   TextCursor cursor_;
 
-  Picture picture_;   // the frame rendered, without the cursor
-  Picture composed_;  // what the texture holds: the picture and the lit cursor
+  Picture picture_;  // the frame rendered, without the cursor
   bool uploadNeeded_ = false;
+  bool prescaleNeeded_ = false;
+  bool repaintNeeded_ = false;
   bool cursorShownLit_ = false;
   Clock::time_point blinkStart_ = Clock::now();
 
   std::deque<std::string> pending_;  // typed keys that did not fit in the buffer yet
   bool keyDownGaveKey_ = false;
   bool closed_ = false;
+  FrameTrace trace_ = FrameTrace::fromEnvironment();
 };
 
 // --- Presenting ----------------------------------------------------------------
@@ -161,7 +168,7 @@ void SdlWindow::present(const Frame& frame) {
     // A cursor that moves or appears is lit at once, so typing never hides it.
     if (cursor.visible) blinkStart_ = Clock::now();
     cursor_ = cursor;
-    uploadNeeded_ = true;
+    repaintNeeded_ = true;
   }
 }
 
@@ -173,61 +180,77 @@ Clock::time_point SdlWindow::nextBlinkEdge(Clock::time_point now) const {
   return blinkStart_ + ((now - blinkStart_) / kBlinkHalfPeriod + 1) * kBlinkHalfPeriod;
 }
 
-void SdlWindow::followBlink() {
-  if (cursorLitAt(Clock::now()) != cursorShownLit_) repaint();
+void SdlWindow::repaintIfDue() {
+  if (uploadNeeded_ || repaintNeeded_ || cursorLitAt(Clock::now()) != cursorShownLit_) repaint();
 }
 
 void SdlWindow::upload() {
-  composed_ = picture_;
-  cursorShownLit_ = cursorLitAt(Clock::now());
-  if (cursorShownLit_) drawCursor(keptFrame(), composed_);
-  const PixelSize size{composed_.width, composed_.height};
+  const PixelSize size{picture_.width, picture_.height};
   if (!native_ || size != nativeSize_) {
     native_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, size.width,
                                     size.height));
     nativeSize_ = size;
   }
-  if (native_) SDL_UpdateTexture(native_.get(), nullptr, composed_.pixels.data(), size.width * 3);
+  if (native_) SDL_UpdateTexture(native_.get(), nullptr, picture_.pixels.data(), size.width * 3);
   uploadNeeded_ = false;
+  prescaleNeeded_ = true;
 }
 
-SDL_Texture* SdlWindow::prescaledTexture(int width, int height) {
-  const PixelSize size{width, height};
+SDL_Texture* SdlWindow::prescaled(const Scaling& scaling) {
+  if (!scaling.linearFinish || !canPrescale_ || (scaling.prescaleX == 1 && scaling.prescaleY == 1)) return nullptr;
+  const PixelSize size{nativeSize_.width * scaling.prescaleX, nativeSize_.height * scaling.prescaleY};
   if (!prescaled_ || size != prescaledSize_) {
     prescaled_.reset(
-        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, width, height));
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size.width, size.height));
     prescaledSize_ = size;
-    if (prescaled_) SDL_SetTextureScaleMode(prescaled_.get(), SDL_ScaleModeLinear);
+    if (!prescaled_) return nullptr;
+    SDL_SetTextureScaleMode(prescaled_.get(), SDL_ScaleModeLinear);
+    prescaleNeeded_ = true;
+  }
+  if (prescaleNeeded_) {
+    SDL_SetTextureScaleMode(native_.get(), SDL_ScaleModeNearest);
+    SDL_SetRenderTarget(renderer_.get(), prescaled_.get());
+    SDL_RenderCopy(renderer_.get(), native_.get(), nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    prescaleNeeded_ = false;
   }
   return prescaled_.get();
 }
 
 void SdlWindow::repaint() {
   SDL_Renderer* renderer = renderer_.get();
-  if (havePicture_ && (uploadNeeded_ || cursorLitAt(Clock::now()) != cursorShownLit_)) upload();
+  if (uploadNeeded_) upload();
+  repaintNeeded_ = false;
   SDL_SetRenderTarget(renderer, nullptr);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   PixelSize drawable;
   SDL_GetRendererOutputSize(renderer, &drawable.width, &drawable.height);
   const Scaling scaling = scalingFor(drawable, nativeSize_);
-  const SDL_Rect area{scaling.area.x, scaling.area.y, scaling.area.width, scaling.area.height};
-  if (native_ && area.w > 0 && area.h > 0) {
-    SDL_Texture* prescaled = nullptr;
-    if (scaling.linearFinish && canPrescale_ && (scaling.prescaleX > 1 || scaling.prescaleY > 1))
-      prescaled = prescaledTexture(nativeSize_.width * scaling.prescaleX, nativeSize_.height * scaling.prescaleY);
-    if (prescaled) {
-      SDL_SetTextureScaleMode(native_.get(), SDL_ScaleModeNearest);
-      SDL_SetRenderTarget(renderer, prescaled);
-      SDL_RenderCopy(renderer, native_.get(), nullptr, nullptr);
-      SDL_SetRenderTarget(renderer, nullptr);
-      SDL_RenderCopy(renderer, prescaled, nullptr, &area);
+  const PixelRect& area = scaling.area;
+  cursorShownLit_ = cursorLitAt(Clock::now());
+  if (native_ && area.width > 0 && area.height > 0) {
+    const SDL_Rect to{area.x, area.y, area.width, area.height};
+    if (SDL_Texture* enlarged = prescaled(scaling)) {
+      SDL_RenderCopy(renderer, enlarged, nullptr, &to);
     } else {
       SDL_SetTextureScaleMode(native_.get(), scaling.linearFinish ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-      SDL_RenderCopy(renderer, native_.get(), nullptr, &area);
+      SDL_RenderCopy(renderer, native_.get(), nullptr, &to);
+    }
+    // The cursor is drawn over the scaled picture, so that a blink redraws
+    // nothing of the picture itself.
+    if (cursorShownLit_) {
+      const Frame frame = keptFrame();
+      const PixelRect shape = inArea(cursorShape(frame), nativeSize_, area);
+      const Rgb ink = cursorInk(frame);
+      const SDL_Rect cursor{shape.x, shape.y, shape.width, shape.height};
+      SDL_SetRenderDrawColor(renderer, ink.r, ink.g, ink.b, 255);
+      SDL_RenderFillRect(renderer, &cursor);
     }
   }
   SDL_RenderPresent(renderer);
+  // The black window before the program's first picture is not one of its frames.
+  if (havePicture_) trace_.frame();
 }
 
 // --- Keys and waiting ----------------------------------------------------------
@@ -243,7 +266,7 @@ bool SdlWindow::pause(KeyBuffer& keys, std::chrono::milliseconds length) {
 bool SdlWindow::waitUntil(KeyBuffer& keys, Clock::time_point deadline, bool untilKey) {
   // Drawn here rather than in present, so that the time it takes counts
   // towards a pause and the opening animation keeps its pace.
-  if (uploadNeeded_) repaint();
+  repaintIfDue();
   // Each pass takes the events SDL has already queued; only the wait itself
   // reads the display connection, once per pass, which keeps a poll cheap.
   bool readDisplay = false;
@@ -256,7 +279,8 @@ bool SdlWindow::waitUntil(KeyBuffer& keys, Clock::time_point deadline, bool unti
       while (!keys.full() && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
         handle(event, keys);
     }
-    followBlink();
+    repaintIfDue();
+    beeper_.settle();
     if (closed_) return false;
     if (untilKey && !keys.empty()) return true;
     const Clock::time_point now = Clock::now();
@@ -316,11 +340,12 @@ void SdlWindow::handle(const SDL_Event& event, KeyBuffer& keys) {
     case SDL_RENDER_DEVICE_RESET:
       native_.reset();
       prescaled_.reset();
-      uploadNeeded_ = true;
-      repaint();
+      uploadNeeded_ = havePicture_;
+      repaintNeeded_ = true;
       break;
     case SDL_RENDER_TARGETS_RESET:
-      repaint();
+      prescaleNeeded_ = true;
+      repaintNeeded_ = true;
       break;
     default:
       break;
@@ -344,7 +369,7 @@ void SdlWindow::handleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      repaint();
+      repaintNeeded_ = true;
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -358,6 +383,7 @@ void SdlWindow::handleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void SdlWindow::deliver(std::string key, KeyBuffer& keys) {
+  trace_.key();
   if (pending_.empty() && !keys.full()) {
     keys.push(std::move(key));
   } else {
@@ -375,7 +401,7 @@ void SdlWindow::movePending(KeyBuffer& keys) {
 void SdlWindow::toggleFullscreen() {
   const bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  repaint();
+  repaintNeeded_ = true;
 }
 
 }  // namespace
@@ -391,6 +417,9 @@ std::unique_ptr<Platform> openSdlWindow() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
+  // SIGINT and SIGTERM end the program as they end any other, rather than
+  // being turned into a quiet close of the window.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     SDL_Quit();
     return nullptr;

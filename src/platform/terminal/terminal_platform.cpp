@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <deque>
 
+#include "platform/frame_trace.h"
 #include "platform/terminal/color_depth.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/terminal_painter.h"
@@ -42,7 +43,10 @@ class TerminalPlatform : public Platform {
 
   void present(const Frame& frame) override {
     if (placementIn(size_).fits) {
-      session_->write(painter_.paint(frame, size_));
+      const std::string bytes = painter_.paint(frame, size_);
+      if (bytes.empty()) return;
+      session_->write(bytes);
+      trace_.frame();
     } else {
       painter_.remember(frame);
     }
@@ -105,6 +109,7 @@ class TerminalPlatform : public Platform {
 
   void add(std::vector<std::string> keys) {
     for (std::string& key : keys) {
+      trace_.key();
       // While the terminal is too small the program shows nothing it could
       // ask about, so Ctrl+C there ends it, as the message says.
       if (!placementIn(size_).fits && key == "\x03") gone_ = true;
@@ -138,6 +143,7 @@ class TerminalPlatform : public Platform {
   std::deque<std::string> decoded_;  // decoded, waiting for room in the buffer
   Clock::time_point lastInput_;
   bool gone_ = false;
+  FrameTrace trace_ = FrameTrace::fromEnvironment();
 };
 
 }  // namespace

@@ -34,22 +34,17 @@ TEST(WindowCursor, UnderlineOrHalfBlockInTheCellOfEachMode) {
   }
 }
 
-TEST(WindowCursor, IsDrawnInTheForegroundOfItsCell) {
-  std::vector<Cell> cells(kRows * kColumns, Cell{' ', 14, 1});
+TEST(WindowCursor, TakesTheForegroundOfItsCellInTextAndWhiteInGraphics) {
+  std::vector<Cell> cells(kRows * kColumns, Cell{' ', 7, 0});
+  cells[(2 - 1) * kColumns + (3 - 1)] = Cell{' ', 14, 1};
   Frame frame;
   frame.cells = cells.data();
   frame.font = &textModeFont();
   frame.cursor = {2, 3, true, false};
-  Picture picture;
-  picture.width = 720;
-  picture.height = 400;
-  picture.pixels.assign(720 * 400, kPalette[1]);
-  drawCursor(frame, picture);
-  EXPECT_EQ(picture.at(18, 16 + 13), kPalette[14]);
-  EXPECT_EQ(picture.at(26, 16 + 14), kPalette[14]);
-  EXPECT_EQ(picture.at(18, 16 + 12), kPalette[1]);
-  EXPECT_EQ(picture.at(18, 16 + 15), kPalette[1]);
-  EXPECT_EQ(picture.at(27, 16 + 13), kPalette[1]);
+  EXPECT_EQ(cursorInk(frame), kPalette[14]);
+  frame.mode = DisplayMode::Ega;
+  frame.font = &egaFont();
+  EXPECT_EQ(cursorInk(frame), kPalette[15]);
 }
 
 }  // namespace

@@ -34,6 +34,27 @@ TEST(WindowScaling, FitsTheLargest43AreaAndSharpensWhereTheLinesDoNotDivide) {
   }
 }
 
+TEST(WindowScaling, NativeRectanglesLandScaledInTheArea) {
+  struct Case {
+    const char* name;
+    PixelRect native;
+    PixelSize nativeSize;
+    PixelRect area;
+    PixelRect expected;
+  };
+  const Case cases[] = {
+      {"text cursor at twice the size", {0, 13, 9, 2}, {720, 400}, {0, 0, 1440, 800}, {0, 26, 18, 4}},
+      {"letterboxed area", {711, 392, 9, 8}, {720, 400}, {240, 0, 1440, 1080}, {1662, 1058, 18, 22}},
+      {"two-colour pixels are taller than wide", {8, 6, 8, 2}, {640, 200}, {0, 0, 1280, 960}, {16, 28, 16, 10}},
+      {"a tiny area keeps one pixel", {0, 13, 9, 2}, {720, 400}, {0, 0, 120, 90}, {0, 2, 1, 1}},
+      {"an empty rectangle stays empty", {0, 0, 0, 0}, {720, 400}, {0, 0, 1280, 960}, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(inArea(c.native, c.nativeSize, c.area), c.expected);
+  }
+}
+
 TEST(WindowScaling, FirstWindowIsTheLargestMultipleOf640x480ThatFitsTheDesktop) {
   struct Case {
     PixelSize usable;
