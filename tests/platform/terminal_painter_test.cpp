@@ -222,4 +222,19 @@ TEST(TerminalPainter, AsksForALargerTerminalAndRedrawsWhenItIsOne) {
   expectShowsText(large, page, 0, 0);
 }
 
+TEST(TerminalPainter, BreaksTheRequestBetweenWordsOnANarrowTerminal) {
+  TerminalPainter painter(ColorDepth::TrueColor);
+  VirtualTerminal narrow(20, 8);
+  narrow.write(painter.paintTooSmall({20, 8}));
+  std::string shown;
+  for (int row = 1; row <= 8; ++row) {
+    const std::string text = narrow.rowText(row);
+    EXPECT_LE(text.size(), 20u);
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first != std::string::npos) shown += (shown.empty() ? "" : " ") + text.substr(first);
+  }
+  EXPECT_NE(shown.find("Axiomatica needs a terminal of at least 80 x 25."), std::string::npos) << shown;
+  EXPECT_NE(shown.find("This one is 20 x 8"), std::string::npos) << shown;
+}
+
 }  // namespace

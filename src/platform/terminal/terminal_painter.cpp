@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "screen/cp437.h"
 
@@ -25,6 +26,29 @@ bool surelyNarrow(char32_t glyph) {
 }
 
 std::size_t indexOf(int row, int column) { return static_cast<std::size_t>((row - 1) * kColumns + (column - 1)); }
+
+// The paragraphs broken between words into lines of at most `width`
+// characters, so that even a very narrow terminal shows whole words; a word
+// longer than the width is cut.
+std::vector<std::string> wrapped(const std::vector<std::string>& paragraphs, std::size_t width) {
+  std::vector<std::string> lines;
+  for (const std::string& paragraph : paragraphs) {
+    std::string line;
+    std::size_t at = 0;
+    while (at < paragraph.size()) {
+      const std::size_t end = std::min(paragraph.find(' ', at), paragraph.size());
+      const std::string word = paragraph.substr(at, std::min(end - at, width));
+      if (!line.empty() && line.size() + 1 + word.size() > width) {
+        lines.push_back(line);
+        line.clear();
+      }
+      line += (line.empty() ? "" : " ") + word;
+      at = end + 1;
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
 
 }  // namespace
 
@@ -170,19 +194,20 @@ std::string TerminalPainter::paintTooSmall(TerminalSize size) {
   out += kResetAttributes;
   out += kHideCursor;
   out += kClearScreen;
-  const std::array<std::string, 3> lines = {
-      "Axiomatica needs a terminal of at least 80 x 25.",
-      "This one is " + std::to_string(size.columns) + " x " + std::to_string(size.rows) +
-          ": please make it larger.",
-      "Ctrl+C quits.",
-  };
+  const std::vector<std::string> lines = wrapped(
+      {
+          "Axiomatica needs a terminal of at least 80 x 25.",
+          "This one is " + std::to_string(size.columns) + " x " + std::to_string(size.rows) +
+              ": please make it larger.",
+          "Ctrl+C quits.",
+      },
+      static_cast<std::size_t>(std::max(1, size.columns)));
   const int firstRow = std::max(1, (size.rows - static_cast<int>(lines.size())) / 2 + 1);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int row = firstRow + static_cast<int>(i);
     if (row > size.rows) break;
-    const std::string line = lines[i].substr(0, static_cast<std::size_t>(std::max(0, size.columns)));
-    const int column = std::max(1, (size.columns - static_cast<int>(line.size())) / 2 + 1);
-    out += "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H" + line;
+    const int column = std::max(1, (size.columns - static_cast<int>(lines[i].size())) / 2 + 1);
+    out += "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H" + lines[i];
   }
   return out;
 }

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstring>
+#include <string>
+
+#include "support/program_on_pty.h"
+
+// What a person can do to the program's terminal while a lesson page or a
+// line prompt is showing: end it with a signal, shrink it, close its input,
+// paste far more than a line holds. Each ends or recovers, and the terminal
+// is left as it was.
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr std::string_view kTooSmall = "Axiomatica needs a";  // the first words of the message, on any width
+constexpr std::string_view kAnglePrompt = "Enter angle in degrees for sine";
+
+struct Place {
+  const char* what;
+  const char* keys;
+  std::string_view shows;
+};
+const Place kLessonPage{"a lesson's text page", "3", "Geometry in Space"};
+const Place kLinePrompt{"the calculator's angle prompt", "7s\r", kAnglePrompt};
+
+void reach(ProgramOnPty& program, const Place& place) {
+  reachMenu(program);
+  program.type(place.keys);
+  ASSERT_TRUE(program.waitForText(place.shows));
+}
+
+std::array<std::string, 25> rowsOf(const ProgramOnPty& program) {
+  std::array<std::string, 25> rows;
+  for (int row = 1; row <= 25; ++row) rows[static_cast<std::size_t>(row - 1)] = program.screen().rowText(row);
+  return rows;
+}
+
+void expectEndsCleanly(ProgramOnPty& program, int expectedStatus) {
+  const int status = program.wait();
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), expectedStatus);
+  program.expectModesAsBefore();
+  program.expectScreenLeft();
+}
+
+TEST(TerminalFaults, ASignalInALessonOrAtAPromptRestoresTheTerminalAndEndsWith128PlusTheSignal) {
+  for (const Place& place : {kLessonPage, kLinePrompt}) {
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+      SCOPED_TRACE(std::string(place.what) + ", " + strsignal(signal));
+      ProgramOnPty program;
+      reach(program, place);
+      program.send(signal);
+      expectEndsCleanly(program, 128 + signal);
+    }
+  }
+}
+
+TEST(TerminalFaults, ATerminalShrunkAndGrownBackShowsTheMessageThenTheSamePageAgain) {
+  const struct {
+    Place place;
+    int columns, rows;
+  } cases[] = {{kLessonPage, 79, 25}, {kLessonPage, 20, 5}, {kLinePrompt, 80, 24}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.place.what) + ", " + std::to_string(c.columns) + "x" + std::to_string(c.rows));
+    ProgramOnPty program;
+    reach(program, c.place);
+    program.readFor(milliseconds(200));
+    const std::array<std::string, 25> page = rowsOf(program);
+    program.resize(c.columns, c.rows);
+    ASSERT_TRUE(program.waitForText(kTooSmall));
+    program.resize(80, 25);
+    ASSERT_TRUE(program.waitForText(c.place.shows));
+    program.readFor(milliseconds(200));
+    EXPECT_EQ(rowsOf(program), page);
+    EXPECT_TRUE(program.running());
+  }
+}
+
+TEST(TerminalFaults, KeysTypedAtAPromptWhileTheTerminalIsTooSmallAreTakenOnceItIsLargeEnough) {
+  ProgramOnPty program;
+  reach(program, kLinePrompt);
+  program.resize(60, 20);
+  ASSERT_TRUE(program.waitForText(kTooSmall));
+  program.type("30\r");
+  program.readFor(milliseconds(500));
+  EXPECT_TRUE(program.waitForText(kTooSmall));
+  program.resize(80, 25);
+  ASSERT_TRUE(program.waitForText("The sine of  30 degrees ="));
+  program.type("\rq\r9");
+  expectEndsCleanly(program, 0);
+}
+
+TEST(TerminalFaults, RefusesToStartWithStandardInputClosedAndLeavesTheTerminalAlone) {
+  ProgramOnPty program({.closedInput = true});
+  ASSERT_TRUE(program.started());
+  const int status = program.wait();
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_NE(WEXITSTATUS(status), 0);
+  EXPECT_EQ(program.output().find('\x1b'), std::string::npos);
+  program.expectModesAsBefore();
+}
+
+TEST(TerminalFaults, StandardInputClosedAtAPromptEndsTheProgramAndRestoresTheScreen) {
+  for (const Place& place : {kLessonPage, kLinePrompt}) {
+    SCOPED_TRACE(place.what);
+    ProgramOnPty program({.separateInput = true});
+    reach(program, place);
+    program.closeInput();
+    expectEndsCleanly(program, 0);
+  }
+}
+
+TEST(TerminalFaults, A100KilobytePasteAtAPromptIsAnsweredWithBellsForTheExcessAndTheProgramStaysResponsive) {
+  ProgramOnPty program;
+  reach(program, kLinePrompt);
+  const std::size_t before = program.output().size();
+  std::string paste = "30" + std::string(100 * 1024 - 3, ' ') + "\r";
+  ASSERT_TRUE(program.paste(paste));
+  ASSERT_TRUE(program.waitForText("The sine of  30 degrees ="));
+  const std::string after = program.output().substr(before);
+  EXPECT_GT(std::count(after.begin(), after.end(), '\a'), 0);
+  program.type("\r");
+  ASSERT_TRUE(program.waitForText("Q to Quit"));
+  program.type("q\r");
+  ASSERT_TRUE(program.waitForText("9  Exit Program"));
+  program.type("9");
+  expectEndsCleanly(program, 0);
+}
+
+}  // namespace

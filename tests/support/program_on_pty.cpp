@@ -1,0 +1,177 @@
+#include "support/program_on_pty.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr std::chrono::seconds kPatience{30};
+constexpr std::string_view kLeaveEnding = "\x1b[?1049l\x1b[?25h";
+
+winsize sizeOf(int columns, int rows) {
+  winsize size{};
+  size.ws_col = static_cast<unsigned short>(columns);
+  size.ws_row = static_cast<unsigned short>(rows);
+  return size;
+}
+
+}  // namespace
+
+ProgramOnPty::ProgramOnPty() : ProgramOnPty(Options{}) {}
+
+ProgramOnPty::ProgramOnPty(Options options) {
+  winsize size = sizeOf(80, 25);
+  int inputSide = -1;
+  if (options.separateInput && openpty(&input_, &inputSide, nullptr, nullptr, &size) != 0) return;
+  pid_ = forkpty(&master_, nullptr, nullptr, &size);
+  if (pid_ == 0) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("TERM", "xterm-256color", 1);
+    if (options.ignoreHangup) ::signal(SIGHUP, SIG_IGN);
+    if (options.closedInput) close(STDIN_FILENO);
+    if (inputSide >= 0) {
+      dup2(inputSide, STDIN_FILENO);
+      close(inputSide);
+      close(input_);
+    }
+    const rlimit noCoreFile{0, 0};  // the crash test's signal leaves no core file behind
+    setrlimit(RLIMIT_CORE, &noCoreFile);
+    execl(AXIOMATICA_BINARY, AXIOMATICA_BINARY, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  if (inputSide >= 0) close(inputSide);
+  tcgetattr(master_, &before_);
+}
+
+ProgramOnPty::~ProgramOnPty() {
+  if (pid_ > 0 && !exited_) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  if (master_ >= 0) close(master_);
+  if (input_ >= 0) close(input_);
+}
+
+bool ProgramOnPty::waitForText(std::string_view text) {
+  const Clock::time_point deadline = Clock::now() + kPatience;
+  while (Clock::now() < deadline) {
+    for (int row = 1; row <= 25; ++row)
+      if (screen_.rowText(row).find(text) != std::string::npos) return true;
+    if (!readSome(100)) return false;
+  }
+  return false;
+}
+
+void ProgramOnPty::readFor(std::chrono::milliseconds length) {
+  const Clock::time_point deadline = Clock::now() + length;
+  while (Clock::now() < deadline) readSome(20);
+}
+
+void ProgramOnPty::type(std::string_view keys) {
+  ASSERT_EQ(write(keyboardFd(), keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+}
+
+bool ProgramOnPty::paste(std::string_view bytes) {
+  const int fd = keyboardFd();
+  const int flags = fcntl(fd, F_GETFL);
+  fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+  const Clock::time_point deadline = Clock::now() + kPatience;
+  while (!bytes.empty() && Clock::now() < deadline) {
+    const ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+    readSome(written > 0 ? 0 : 5);
+  }
+  fcntl(fd, F_SETFL, flags);
+  return bytes.empty();
+}
+
+void ProgramOnPty::send(int signal) { kill(pid_, signal); }
+
+void ProgramOnPty::resize(int columns, int rows) {
+  winsize size = sizeOf(columns, rows);
+  ioctl(master_, TIOCSWINSZ, &size);
+}
+
+bool ProgramOnPty::running() const { return waitpid(pid_, nullptr, WNOHANG) == 0; }
+
+void ProgramOnPty::hangUp() {
+  close(master_);
+  master_ = -1;
+}
+
+void ProgramOnPty::closeInput() {
+  close(input_);
+  input_ = -1;
+}
+
+int ProgramOnPty::wait() {
+  int status = 0;
+  const Clock::time_point deadline = Clock::now() + kPatience;
+  while (Clock::now() < deadline) {
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      exited_ = true;
+      while (master_ >= 0 && readSome(0)) {
+      }
+      return status;
+    }
+    if (master_ < 0 || !readSome(50)) usleep(20000);
+  }
+  return -1;
+}
+
+void ProgramOnPty::expectModesAsBefore() const {
+  termios after{};
+  ASSERT_EQ(tcgetattr(master_, &after), 0);
+  EXPECT_EQ(after.c_lflag, before_.c_lflag);
+  EXPECT_EQ(after.c_iflag, before_.c_iflag);
+  EXPECT_EQ(after.c_oflag, before_.c_oflag);
+  EXPECT_EQ(after.c_cflag, before_.c_cflag);
+  EXPECT_TRUE(after.c_lflag & ECHO);
+  EXPECT_TRUE(after.c_lflag & ICANON);
+  EXPECT_TRUE(after.c_lflag & ISIG);
+}
+
+void ProgramOnPty::expectRawMode() const {
+  termios now{};
+  ASSERT_EQ(tcgetattr(keyboardFd(), &now), 0);
+  EXPECT_FALSE(now.c_lflag & (ECHO | ICANON | ISIG));
+}
+
+void ProgramOnPty::expectScreenLeft() const {
+  ASSERT_GE(output_.size(), kLeaveEnding.size());
+  EXPECT_EQ(output_.substr(output_.size() - kLeaveEnding.size()), kLeaveEnding);
+  EXPECT_FALSE(screen_.onAlternateScreen());
+  EXPECT_TRUE(screen_.cursorVisible());
+}
+
+bool ProgramOnPty::readSome(int timeoutMs) {
+  pollfd fd{master_, POLLIN, 0};
+  if (poll(&fd, 1, timeoutMs) <= 0) return timeoutMs > 0 && !(fd.revents & (POLLHUP | POLLERR));
+  char bytes[4096];
+  const ssize_t count = read(master_, bytes, sizeof bytes);
+  if (count <= 0) return false;
+  output_.append(bytes, static_cast<std::size_t>(count));
+  screen_.write(std::string_view(bytes, static_cast<std::size_t>(count)));
+  return true;
+}
+
+void reachMenu(ProgramOnPty& program) {
+  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.waitForText("* Press any key *"));
+  program.type("x");
+  ASSERT_TRUE(program.waitForText("A tutor of geometry and trigonometry"));
+  program.type("y");
+  ASSERT_TRUE(program.waitForText("9  Exit Program"));
+  program.expectRawMode();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+#include "support/virtual_terminal.h"
+
+// The real program on a pseudo-terminal of 80x25, with no display to open, as
+// a person at a text console would run it. What it writes is replayed in a
+// virtual terminal.
+class ProgramOnPty {
+ public:
+  struct Options {
+    bool ignoreHangup = false;    // started as nohup would start it
+    bool closedInput = false;     // started with standard input closed
+    bool separateInput = false;   // standard input is a terminal of its own, which closeInput() ends
+  };
+
+  ProgramOnPty();
+  explicit ProgramOnPty(Options options);
+  ~ProgramOnPty();
+  ProgramOnPty(const ProgramOnPty&) = delete;
+  ProgramOnPty& operator=(const ProgramOnPty&) = delete;
+
+  bool started() const { return pid_ > 0; }
+
+  // Reads the program's output until `text` shows on some row.
+  bool waitForText(std::string_view text);
+  void readFor(std::chrono::milliseconds length);
+
+  void type(std::string_view keys);
+  // Writes all of `bytes` in one burst, reading the program's output
+  // meanwhile so that neither side blocks the other. False when the program
+  // stopped taking input within the patience of the tests.
+  bool paste(std::string_view bytes);
+  void send(int signal);
+  void resize(int columns, int rows);
+  bool running() const;
+  void hangUp();
+  void closeInput();
+
+  // Waits for the program to end, reading what it still writes.
+  int wait();
+
+  const std::string& output() const { return output_; }
+  const VirtualTerminal& screen() const { return screen_; }
+
+  void expectModesAsBefore() const;
+  void expectRawMode() const;
+  void expectScreenLeft() const;
+
+ private:
+  bool readSome(int timeoutMs);
+  int keyboardFd() const { return input_ >= 0 ? input_ : master_; }
+
+  pid_t pid_ = -1;
+  int master_ = -1;
+  int input_ = -1;  // the master side of a separate standard input
+  termios before_{};
+  bool exited_ = false;
+  std::string output_;
+  VirtualTerminal screen_{80, 25};
+};
+
+// From the start to the main menu: a key for the opening, a key for the title.
+void reachMenu(ProgramOnPty& program);
