@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/frame_trace.h"
 #include "platform/picture.h"
 #include "platform/sdl_window/beeper.h"
+#include "platform/sdl_window/cursor_blink.h"
 #include "platform/sdl_window/cursor_shape.h"
 #include "platform/sdl_window/desktop.h"
 #include "platform/sdl_window/key_mapping.h"
@@ -24,8 +26,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kTitle = "Axiomatica";
-// The PC cursor was lit for 16 frames of 60 Hz and dark for as many.
-constexpr std::chrono::milliseconds kBlinkHalfPeriod{267};
 constexpr PixelSize kMinimumWindow{320, 240};
 
 // Owns SDL's initialisation; declared first in the window so that it ends last.
@@ -76,7 +76,8 @@ class SdlWindow final : public Platform {
   void toggleFullscreen();
 
   bool cursorLitAt(Clock::time_point now) const;
-  Clock::time_point nextBlinkEdge(Clock::time_point now) const;
+  // The next change of the blink, or `latest` when there is none before it.
+  Clock::time_point nextBlinkChange(Clock::time_point now, Clock::time_point latest) const;
   // Draws once for everything that changed since the last drawing: the
   // picture, the window's size, the blink.
   void repaintIfDue();
@@ -173,11 +174,14 @@ void SdlWindow::present(const Frame& frame) {
 }
 
 bool SdlWindow::cursorLitAt(Clock::time_point now) const {
-  return cursor_.visible && ((now - blinkStart_) / kBlinkHalfPeriod) % 2 == 0;
+  return cursor_.visible && cursor_blink::lit(now - blinkStart_);
 }
 
-Clock::time_point SdlWindow::nextBlinkEdge(Clock::time_point now) const {
-  return blinkStart_ + ((now - blinkStart_) / kBlinkHalfPeriod + 1) * kBlinkHalfPeriod;
+Clock::time_point SdlWindow::nextBlinkChange(Clock::time_point now, Clock::time_point latest) const {
+  if (!cursor_.visible) return latest;
+  const std::optional<std::chrono::nanoseconds> change = cursor_blink::nextChange(now - blinkStart_);
+  if (!change) return latest;
+  return std::min(latest, blinkStart_ + *change);
 }
 
 void SdlWindow::repaintIfDue() {
@@ -290,8 +294,7 @@ bool SdlWindow::waitUntil(KeyBuffer& keys, Clock::time_point deadline, bool unti
       readDisplay = true;
       continue;
     }
-    Clock::time_point wake = deadline;
-    if (cursor_.visible) wake = std::min(wake, nextBlinkEdge(now));
+    const Clock::time_point wake = nextBlinkChange(now, deadline);
     // Rounded up, so that a wait never ends a little early and spins.
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(wake - now);
     const int waitMs = static_cast<int>(std::max<std::chrono::milliseconds::rep>(1, wait.count()));
@@ -383,6 +386,8 @@ void SdlWindow::handleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void SdlWindow::deliver(std::string key, KeyBuffer& keys) {
+  // Typing wakes the cursor: lit at once, blinking again.
+  blinkStart_ = Clock::now();
   trace_.key();
   if (pending_.empty() && !keys.full()) {
     keys.push(std::move(key));
