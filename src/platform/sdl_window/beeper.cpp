@@ -30,7 +30,8 @@ std::vector<std::int16_t> squareWave(int sampleRate, int frequency, int millisec
     // The sample's position in its period, in halves: the first half is high.
     const bool high = (static_cast<long long>(i) * frequency * 2 / sampleRate) % 2 == 0;
     const int envelope = std::min({ramp, i + 1, count - i});
-    samples[static_cast<std::size_t>(i)] = static_cast<std::int16_t>((high ? kAmplitude : -kAmplitude) * envelope / ramp);
+    const int level = (high ? kAmplitude : -kAmplitude) * envelope / ramp;
+    samples[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(level);
   }
   return samples;
 }

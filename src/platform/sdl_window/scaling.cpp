@@ -35,11 +35,14 @@ Scaling scalingFor(PixelSize drawable, PixelSize native) {
 
 PixelRect inArea(PixelRect native, PixelSize nativeSize, PixelRect area) {
   if (native.width <= 0 || native.height <= 0 || nativeSize.width <= 0 || nativeSize.height <= 0) return {};
-  const auto scaleX = [&](int x) { return area.x + static_cast<int>(static_cast<long long>(x) * area.width / nativeSize.width); };
-  const auto scaleY = [&](int y) { return area.y + static_cast<int>(static_cast<long long>(y) * area.height / nativeSize.height); };
-  const int left = scaleX(native.x);
-  const int top = scaleY(native.y);
-  return {left, top, std::max(1, scaleX(native.x + native.width) - left), std::max(1, scaleY(native.y + native.height) - top)};
+  const auto along = [](int at, int nativeLength, int areaStart, int areaLength) {
+    return areaStart + static_cast<int>(static_cast<long long>(at) * areaLength / nativeLength);
+  };
+  const int left = along(native.x, nativeSize.width, area.x, area.width);
+  const int right = along(native.x + native.width, nativeSize.width, area.x, area.width);
+  const int top = along(native.y, nativeSize.height, area.y, area.height);
+  const int bottom = along(native.y + native.height, nativeSize.height, area.y, area.height);
+  return {left, top, std::max(1, right - left), std::max(1, bottom - top)};
 }
 
 PixelSize firstWindowSize(PixelSize usableBounds) {
