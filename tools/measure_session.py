@@ -264,7 +264,14 @@ class WindowSession(Session):
             window = subprocess.run(["xdotool", "search", "--name", "^Axiomatica$"],
                                     capture_output=True, text=True).stdout.split()
             time.sleep(0.05)
-        subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=True, timeout=10)
+        # The first window found may be one SDL opened only to try a renderer.
+        while subprocess.run(["xdotool", "windowfocus", "--sync", window[-1]], capture_output=True,
+                             timeout=10).returncode != 0:
+            if time.monotonic() > deadline:
+                raise SystemExit("measure: the window never took the keyboard focus")
+            time.sleep(0.05)
+            window = subprocess.run(["xdotool", "search", "--name", "^Axiomatica$"],
+                                    capture_output=True, text=True).stdout.split() or window
 
     def wait_for(self, text, prompt=False, seconds=10.0):
         """The window shows no text to read: the page is taken as shown once a
