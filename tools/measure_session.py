@@ -438,10 +438,10 @@ def main():
         type_and_wait(session, "7", "(Q to Quit)", prompt=True)
         # The window's cursor blinks for ten seconds after the last key, then stays lit.
         prompt_shown = time.monotonic()
-        report_idle(backend, "at the calculator's prompt, first 9 s:",
+        report_idle(backend, "at the calculator's prompt, first 10 s:",
                     idle_figures(session.pid, min(arguments.seconds, 8.5), session.wait_quietly))
         session.wait_quietly(prompt_shown + 11 - time.monotonic())
-        report_idle(backend, "at the calculator's prompt, after 11 s:",
+        report_idle(backend, "at the calculator's prompt, from 11 s on:",
                     idle_figures(session.pid, arguments.seconds, session.wait_quietly))
         program_side, whole = measure_latency(session, arguments.samples)
         if program_side:
