@@ -1,0 +1,137 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "support/virtual_display.h"
+
+// The real program in a window on a display of its own, closed by the user
+// during the opening animation and in the middle of a lesson.
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr std::chrono::seconds kPatience{30};
+constexpr const char* kTitle = "Axiomatica";
+
+// The program started with a display and no terminal, so that it opens its
+// window. Its frame trace (one line for each frame shown and each key taken)
+// tells the test what it has done.
+class ProgramInWindow {
+ public:
+  explicit ProgramInWindow(const VirtualDisplay& display) {
+    int traceFds[2];
+    if (pipe(traceFds) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(traceFds[0]);
+      setenv("DISPLAY", display.name().c_str(), 1);
+      unsetenv("WAYLAND_DISPLAY");
+      setenv("AXIOMATICA_TRACE_FD", std::to_string(traceFds[1]).c_str(), 1);
+      // A sanitized build counts what the system's display and bus libraries
+      // keep until the process ends as leaks, and would end with status 1.
+      const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+      setenv("ASAN_OPTIONS", (std::string(sanitizerOptions ? sanitizerOptions : "") + ":detect_leaks=0").c_str(), 1);
+      const int nothing = open("/dev/null", O_RDWR);
+      dup2(nothing, STDIN_FILENO);
+      dup2(nothing, STDOUT_FILENO);
+      execl(AXIOMATICA_BINARY, AXIOMATICA_BINARY, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(traceFds[1]);
+    trace_ = traceFds[0];
+  }
+  ~ProgramInWindow() {
+    if (pid_ > 0 && !exited_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (trace_ >= 0) close(trace_);
+  }
+
+  // Reads the trace until a frame was shown and then nothing more happened
+  // for `quiet`: the program waits for a key (the window draws only when the
+  // picture changes, and no pause of the program is that long).
+  bool waitUntilIdle(std::chrono::milliseconds quiet = std::chrono::milliseconds(1000)) {
+    const Clock::time_point deadline = Clock::now() + kPatience;
+    const std::size_t framesBefore = framesShown_;
+    Clock::time_point lastEvent = Clock::now();
+    while (Clock::now() < deadline) {
+      if (framesShown_ > framesBefore && Clock::now() - lastEvent >= quiet) return true;
+      pollfd fd{trace_, POLLIN, 0};
+      if (poll(&fd, 1, 50) > 0) {
+        char bytes[4096];
+        const ssize_t n = read(trace_, bytes, sizeof bytes);
+        if (n <= 0) return false;
+        const std::string_view lines(bytes, static_cast<std::size_t>(n));
+        for (std::size_t at = lines.find("frame"); at != std::string_view::npos; at = lines.find("frame", at + 1))
+          ++framesShown_;
+        lastEvent = Clock::now();
+      }
+    }
+    return false;
+  }
+
+  bool waitForFirstFrame() { return waitUntilIdle(std::chrono::milliseconds(0)); }
+
+  int wait() {
+    int status = 0;
+    const Clock::time_point deadline = Clock::now() + kPatience;
+    while (Clock::now() < deadline) {
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        exited_ = true;
+        return status;
+      }
+      usleep(10000);
+    }
+    return -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int trace_ = -1;
+  bool exited_ = false;
+  std::size_t framesShown_ = 0;
+};
+
+#define START_DISPLAY(display)                                      \
+  VirtualDisplay display;                                           \
+  if (!display.installed()) GTEST_SKIP() << "Xvfb is not installed"; \
+  ASSERT_TRUE(display.running())
+
+TEST(WindowRun, ClosingTheWindowDuringTheOpeningEndsTheProgramWithStatusZero) {
+  START_DISPLAY(display);
+  ProgramInWindow program(display);
+  const unsigned long window = display.waitForWindow(kTitle, kPatience);
+  ASSERT_NE(window, 0u);
+  ASSERT_TRUE(program.waitForFirstFrame());
+  display.askToClose(window);
+  const int status = program.wait();
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(WindowRun, ClosingTheWindowInTheMiddleOfALessonEndsTheProgramWithStatusZero) {
+  START_DISPLAY(display);
+  ProgramInWindow program(display);
+  const unsigned long window = display.waitForWindow(kTitle, kPatience);
+  ASSERT_NE(window, 0u);
+  // Past the opening and the title, then the solid geometry lesson's first page.
+  for (char key : {'x', 'y', '3'}) {
+    ASSERT_TRUE(program.waitUntilIdle());
+    display.typeInto(window, key);
+  }
+  ASSERT_TRUE(program.waitUntilIdle());
+  display.askToClose(window);
+  const int status = program.wait();
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include "support/virtual_display.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Xvfb writes the number of the display it took to this descriptor.
+constexpr int kDisplayNumberFd = 3;
+
+std::string nameOf(Display* connection, Window window) {
+  char* name = nullptr;
+  if (XFetchName(connection, window, &name) == 0 || name == nullptr) return {};
+  std::string result(name);
+  XFree(name);
+  return result;
+}
+
+}  // namespace
+
+VirtualDisplay::VirtualDisplay() {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return;
+  server_ = fork();
+  if (server_ == 0) {
+    close(pipeFds[0]);
+    dup2(pipeFds[1], kDisplayNumberFd);
+    execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset",
+           static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(pipeFds[1]);
+  std::string number;
+  char c;
+  while (read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
+  close(pipeFds[0]);
+  if (number.empty()) {
+    int status = 0;
+    waitpid(server_, &status, 0);
+    server_ = -1;
+    installed_ = !(WIFEXITED(status) && WEXITSTATUS(status) == 127);
+    return;
+  }
+  name_ = ":" + number;
+  connection_ = XOpenDisplay(name_.c_str());
+}
+
+VirtualDisplay::~VirtualDisplay() {
+  if (connection_) XCloseDisplay(connection_);
+  if (server_ > 0) {
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+  }
+}
+
+unsigned long VirtualDisplay::waitForWindow(std::string_view title, std::chrono::milliseconds patience) {
+  const Clock::time_point deadline = Clock::now() + patience;
+  while (Clock::now() < deadline) {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    Window found = 0;
+    if (XQueryTree(connection_, DefaultRootWindow(connection_), &root, &parent, &children, &count)) {
+      for (unsigned int i = 0; i < count && !found; ++i) {
+        XWindowAttributes attributes;
+        if (nameOf(connection_, children[i]) == title && XGetWindowAttributes(connection_, children[i], &attributes) &&
+            attributes.map_state == IsViewable)
+          found = children[i];
+      }
+      if (children) XFree(children);
+    }
+    if (found) return found;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return 0;
+}
+
+void VirtualDisplay::typeInto(unsigned long window, char c) {
+  const char name[2] = {c, '\0'};
+  XKeyEvent event{};
+  event.display = connection_;
+  event.window = window;
+  event.root = DefaultRootWindow(connection_);
+  event.same_screen = True;
+  event.keycode = XKeysymToKeycode(connection_, XStringToKeysym(name));
+  for (int type : {KeyPress, KeyRelease}) {
+    event.type = type;
+    event.time = CurrentTime;
+    XSendEvent(connection_, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask,
+               reinterpret_cast<XEvent*>(&event));
+  }
+  XFlush(connection_);
+}
+
+void VirtualDisplay::askToClose(unsigned long window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(connection_, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(connection_, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(connection_, window, False, NoEventMask, &event);
+  XFlush(connection_);
+}
