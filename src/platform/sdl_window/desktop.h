@@ -11,8 +11,8 @@ std::string desktopVideoDrivers(const char* display, const char* waylandDisplay)
 
 // Whether the window should be drawn by SDL's own software renderer rather
 // than through OpenGL. Where no GPU can be reached (no DRI render node or
-// NVIDIA device this user may open) or the X display is on another machine,
-// OpenGL is itself a software rasteriser that takes a third of a second to
-// start and redraws the whole window at every blink; the software renderer
-// starts at once and sends X only what it drew.
+// NVIDIA device this user may open), OpenGL is itself a software rasteriser
+// that takes a third of a second to start and costs several times as much for
+// every blink; over a remote X connection it is slower still. The software
+// renderer starts at once and hands X a finished picture.
 bool drawWithoutGpu(std::string_view videoDriver, std::string_view display, bool gpuUsable);
