@@ -253,8 +253,8 @@ void SdlWindow::repaint() {
       SDL_SetTextureScaleMode(native_.get(), scaling.linearFinish ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
       SDL_RenderCopy(renderer, native_.get(), nullptr, &to);
     }
-    // The cursor is drawn over the scaled picture, so that a blink redraws
-    // nothing of the picture itself.
+    // The cursor is drawn over the scaled picture, so that a blink needs
+    // neither a new upload nor a new enlargement of the picture.
     if (cursorShownLit_) {
       const Frame frame = keptFrame();
       const PixelRect shape = inArea(cursorShape(frame), nativeSize_, area);
