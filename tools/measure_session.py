@@ -264,7 +264,14 @@ class WindowSession(Session):
             window = subprocess.run(["xdotool", "search", "--name", "^Axiomatica$"],
                                     capture_output=True, text=True).stdout.split()
             time.sleep(0.05)
-        subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=True, timeout=10)
+        # The first window found may be one SDL opened only to try a renderer.
+        while subprocess.run(["xdotool", "windowfocus", "--sync", window[-1]], capture_output=True,
+                             timeout=10).returncode != 0:
+            if time.monotonic() > deadline:
+                raise SystemExit("measure: the window never took the keyboard focus")
+            time.sleep(0.05)
+            window = subprocess.run(["xdotool", "search", "--name", "^Axiomatica$"],
+                                    capture_output=True, text=True).stdout.split() or window
 
     def wait_for(self, text, prompt=False, seconds=10.0):
         """The window shows no text to read: the page is taken as shown once a
@@ -325,12 +332,13 @@ def type_and_wait(session, key, text, prompt=False):
 def report_idle(backend, place, figures):
     share, precise, sleeps = figures
     precise_text = "" if precise is None else f", {100 * precise:.3f}% by schedstat"
-    print(f"{backend:8} idle {place:34} {100 * share:5.2f}% of one core{precise_text}, {sleeps:.0f} wakeups/s")
+    print(f"{backend:8} idle {place:40} {100 * share:5.2f}% of one core{precise_text}, {sleeps:.0f} wakeups/s")
 
 
 def measure_latency(session, samples):
     """Types x and Backspace in turn at the calculator's prompt: each key
-    changes one cell of the typed line."""
+    changes one cell of the typed line. Gives the times from the key's
+    arrival in the program and from its sending to the frame that shows it."""
     program_side, whole = [], []
     for i in range(samples):
         sent = session.send("x" if i % 2 == 0 else "Backspace")
@@ -341,6 +349,45 @@ def measure_latency(session, samples):
             program_side.append(milliseconds(frame - received[0]))
         session.pump(0.1)
     return program_side, whole
+
+
+def time_to_frame(session, key):
+    """From the key's arrival in the program to the first frame after it."""
+    sent = session.send(key)
+    frame = session.wait_for_frame_after(sent, seconds=10)
+    received = session.keys(sent)
+    return milliseconds(frame - (received[0] if received else sent))
+
+
+def measure_heavy_keys(session, backend, samples):
+    """Two keys that draw much: a menu choice, which draws the calculator's
+    page, and Enter after 1000 at the polygon plotter, which draws the
+    polygon of 1000 sides and its angle."""
+    menu = []
+    for _ in range(samples):
+        menu.append(time_to_frame(session, "7"))
+        session.wait_for("(Q to Quit)", prompt=True)
+        type_and_wait(session, "q", "(Q to Quit)", prompt=True)
+        type_and_wait(session, "Enter", "Exit Program")
+    print(f"{backend:8} menu key received to the calculator's page presented: {describe(menu)}")
+    type_and_wait(session, "2", "Let's start with a point")
+    for key, text in [(" ", "another point, B"), (" ", "Press C or E to continue"), ("e", "Press a key when ready")]:
+        type_and_wait(session, key, text)
+    # Eleven pauses and two figure pages lie between this page and the plotter.
+    for _ in range(12):
+        session.send(" ")
+        session.pump(0.05)
+    type_and_wait(session, " ", "Enter the number of sides", prompt=True)
+    plotter = []
+    for _ in range(samples):
+        for digit in "1000":
+            session.send(digit)
+            session.pump(0.05)
+        session.wait_for("1000", prompt=True)
+        plotter.append(time_to_frame(session, "Enter"))
+        session.wait_for("interior angles")
+        type_and_wait(session, " ", "Enter the number of sides", prompt=True)
+    print(f"{backend:8} Enter received to the 1000-sided polygon presented: {describe(plotter)}")
 
 
 def describe(values):
@@ -389,12 +436,22 @@ def main():
     try:
         to_menu(session)
         type_and_wait(session, "7", "(Q to Quit)", prompt=True)
-        report_idle(backend, "at the calculator's line prompt:", idle_figures(session.pid, arguments.seconds, session.wait_quietly))
+        # The window's cursor blinks for ten seconds after the last key, then stays lit.
+        prompt_shown = time.monotonic()
+        report_idle(backend, "at the calculator's prompt, first 10 s:",
+                    idle_figures(session.pid, min(arguments.seconds, 8.5), session.wait_quietly))
+        session.wait_quietly(prompt_shown + 11 - time.monotonic())
+        report_idle(backend, "at the calculator's prompt, from 11 s on:",
+                    idle_figures(session.pid, arguments.seconds, session.wait_quietly))
         program_side, whole = measure_latency(session, arguments.samples)
         if program_side:
             print(f"{backend:8} key received to frame presented: {describe(program_side)}")
         what = "key written to the terminal" if backend == "terminal" else "xdotool started"
         print(f"{backend:8} {what} to frame presented: {describe(whole)}")
+        type_and_wait(session, "Enter", "(Q to Quit)", prompt=True)
+        type_and_wait(session, "q", "(Q to Quit)", prompt=True)
+        type_and_wait(session, "Enter", "Exit Program")
+        measure_heavy_keys(session, backend, max(3, arguments.samples // 4))
     finally:
         session.close()
 

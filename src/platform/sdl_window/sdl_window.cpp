@@ -1,6 +1,7 @@
 #include "platform/sdl_window/sdl_window.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -43,6 +44,17 @@ struct SdlDeleter {
 };
 template <typename T>
 using SdlPointer = std::unique_ptr<T, SdlDeleter>;
+
+// A GPU this user may open: a DRI render node or NVIDIA's control device.
+bool gpuUsable() {
+  constexpr int kFirstRenderNode = 128;
+  constexpr int kRenderNodes = 64;
+  for (int node = kFirstRenderNode; node < kFirstRenderNode + kRenderNodes; ++node) {
+    const std::string path = "/dev/dri/renderD" + std::to_string(node);
+    if (access(path.c_str(), R_OK | W_OK) == 0) return true;
+  }
+  return access("/dev/nvidiactl", R_OK | W_OK) == 0;
+}
 
 class SdlWindow final : public Platform {
  public:
@@ -241,8 +253,8 @@ void SdlWindow::repaint() {
       SDL_SetTextureScaleMode(native_.get(), scaling.linearFinish ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
       SDL_RenderCopy(renderer, native_.get(), nullptr, &to);
     }
-    // The cursor is drawn over the scaled picture, so that a blink redraws
-    // nothing of the picture itself.
+    // The cursor is drawn over the scaled picture, so that a blink needs
+    // neither a new upload nor a new enlargement of the picture.
     if (cursorShownLit_) {
       const Frame frame = keptFrame();
       const PixelRect shape = inArea(cursorShape(frame), nativeSize_, area);
@@ -428,6 +440,12 @@ std::unique_ptr<Platform> openSdlWindow() {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     SDL_Quit();
     return nullptr;
+  }
+  const char* videoDriver = SDL_GetCurrentVideoDriver();
+  const char* display = std::getenv("DISPLAY");
+  if (drawWithoutGpu(videoDriver ? videoDriver : "", display ? display : "", gpuUsable())) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   SDL_Rect usable{0, 0, 0, 0};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};

@@ -24,4 +24,25 @@ TEST(WindowDesktop, TriesOnlyTheDesktopsThatAreAnnounced) {
   }
 }
 
+TEST(WindowDesktop, DrawsWithoutTheGpuOnX11WhereNoneCanBeReachedOrTheDisplayIsRemote) {
+  struct Case {
+    const char* videoDriver;
+    const char* display;
+    bool gpuUsable;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"x11", ":0", true, false},
+      {"x11", ":0", false, true},
+      {"x11", "unix:0.0", true, false},
+      {"x11", "localhost:10.0", true, true},
+      {"x11", "lab-7:0", true, true},
+      {"wayland", "", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.videoDriver << " " << c.display << " gpu " << c.gpuUsable);
+    EXPECT_EQ(drawWithoutGpu(c.videoDriver, c.display, c.gpuUsable), c.expected);
+  }
+}
+
 }  // namespace
