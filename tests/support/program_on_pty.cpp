@@ -107,6 +107,20 @@ void ProgramOnPty::resize(int columns, int rows) {
 
 bool ProgramOnPty::running() const { return waitpid(pid_, nullptr, WNOHANG) == 0; }
 
+bool ProgramOnPty::waitUntilStopped() {
+  const Clock::time_point deadline = Clock::now() + kPatience;
+  while (Clock::now() < deadline) {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG | WUNTRACED) == pid_ && WIFSTOPPED(status)) {
+      while (readSome(0)) {
+      }
+      return true;
+    }
+    readSome(20);
+  }
+  return false;
+}
+
 void ProgramOnPty::hangUp() {
   close(master_);
   master_ = -1;
