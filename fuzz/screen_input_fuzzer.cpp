@@ -1,9 +1,11 @@
 // Any keys at the program's line prompts, driven through the headless
 // backend: at prompts placed anywhere on the screen, at the calculator, at the
 // polygon plotter, and through the whole program from its opening. Nothing
-// crashes or hangs, and at every wait for a key the screen is a valid 25x80
-// picture of its mode with the cursor on it.
+// crashes or hangs, at every wait for a key the screen is a valid 25x80
+// picture of its mode with the cursor on it, and at plain prompts the typed
+// line stands on the screen as the line editor holds it.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "fuzz_keys.h"
 #include "platform/headless/headless_platform.h"
+#include "screen/line_editor.h"
 #include "screen/program_exit.h"
 #include "screen/screen.h"
 #include "sections/plane/plane_pages.h"
@@ -64,6 +67,43 @@ void checkFrame(const Frame& frame, bool withPixels) {
   require(strayPixels == 0);
 }
 
+// Follows the keys of plain prompts with an editor of its own and checks at
+// every wait that the screen row under the cursor shows the typed line around
+// the cursor. Each Enter starts a new line; after a Break nothing is typed.
+class EchoCheck {
+ public:
+  EchoCheck(const std::vector<std::string>& keys, const HeadlessPlatform& platform)
+      : keys_(keys), platform_(platform) {}
+
+  void atWait(const Screen& screen) {
+    const std::size_t handed = keys_.size() - platform_.keysLeft();
+    for (; taken_ < handed && !broken_; ++taken_) {
+      switch (editor_.press(keys_[taken_])) {
+        case LineEditor::Outcome::Accept: editor_ = LineEditor(); break;
+        case LineEditor::Outcome::Break: broken_ = true; break;
+        default: break;
+      }
+    }
+    if (broken_) return;
+    const std::string& text = editor_.text();
+    const int row = screen.cursorRow();
+    const int column = screen.cursorColumn();
+    const auto cursor = static_cast<int>(editor_.cursor());
+    for (int i = std::max(0, cursor - (column - 1)); i < static_cast<int>(text.size()); ++i) {
+      const int at = column + (i - cursor);
+      if (at > kColumns) break;
+      require(screen.cell(row, at).code == static_cast<std::uint8_t>(text[static_cast<std::size_t>(i)]));
+    }
+  }
+
+ private:
+  const std::vector<std::string>& keys_;
+  const HeadlessPlatform& platform_;
+  LineEditor editor_;
+  std::size_t taken_ = 0;
+  bool broken_ = false;
+};
+
 // Prompts of the program's own kind, one after another, from a place the
 // input chooses; every entry is printed back.
 void promptsFrom(Screen& screen, std::uint8_t row, std::uint8_t column, std::uint8_t kinds) {
@@ -82,9 +122,14 @@ void promptsFrom(Screen& screen, std::uint8_t row, std::uint8_t column, std::uin
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 4) return 0;
   const std::uint8_t where = data[0], row = data[1], column = data[2], kinds = data[3];
-  HeadlessPlatform platform(keysOf(data + 4, size - 4));
-  platform.onWait = [](const Frame& frame) { checkFrame(frame, false); };
+  const std::vector<std::string> keys = keysOf(data + 4, size - 4);
+  HeadlessPlatform platform(keys);
   Screen screen(platform);
+  EchoCheck echo(keys, platform);
+  platform.onWait = [&](const Frame& frame) {
+    checkFrame(frame, false);
+    if (where % 5 == 0) echo.atWait(screen);
+  };
   try {
     switch (where % 5) {
       case 0: promptsFrom(screen, row, column, kinds); break;

@@ -96,6 +96,26 @@ TEST(TerminalFaults, KeysTypedAtAPromptWhileTheTerminalIsTooSmallAreTakenOnceItI
   expectEndsCleanly(program, 0);
 }
 
+TEST(TerminalFaults, AStoppedProgramLeavesTheTerminalAsItWasAndShowsThePageAgainWhenContinued) {
+  for (const Place& place : {kLessonPage, kLinePrompt}) {
+    SCOPED_TRACE(place.what);
+    ProgramOnPty program;
+    reach(program, place);
+    program.readFor(milliseconds(200));
+    const std::array<std::string, 25> page = rowsOf(program);
+    program.send(SIGTSTP);
+    ASSERT_TRUE(program.waitUntilStopped());
+    program.expectModesAsBefore();
+    program.expectScreenLeft();
+    program.send(SIGCONT);
+    ASSERT_TRUE(program.waitForText(place.shows));
+    program.readFor(milliseconds(300));
+    EXPECT_EQ(rowsOf(program), page);
+    program.expectRawMode();
+    EXPECT_TRUE(program.screen().onAlternateScreen());
+  }
+}
+
 TEST(TerminalFaults, RefusesToStartWithStandardInputClosedAndLeavesTheTerminalAlone) {
   ProgramOnPty program({.closedInput = true});
   ASSERT_TRUE(program.started());

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,6 +31,7 @@ class ProgramInWindow {
     if (pipe(traceFds) != 0) return;
     pid_ = fork();
     if (pid_ == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
       close(traceFds[0]);
       setenv("DISPLAY", display.name().c_str(), 1);
       unsetenv("WAYLAND_DISPLAY");
@@ -78,6 +80,8 @@ class ProgramInWindow {
     return false;
   }
 
+  // The window that shows a frame is the program's for good: the renderer
+  // may replace the first one SDL opens.
   bool waitForFirstFrame() { return waitUntilIdle(std::chrono::milliseconds(0)); }
 
   int wait() {
@@ -108,9 +112,9 @@ class ProgramInWindow {
 TEST(WindowRun, ClosingTheWindowDuringTheOpeningEndsTheProgramWithStatusZero) {
   START_DISPLAY(display);
   ProgramInWindow program(display);
+  ASSERT_TRUE(program.waitForFirstFrame()) << "no frame was drawn";
   const unsigned long window = display.waitForWindow(kTitle, kPatience);
-  ASSERT_NE(window, 0u);
-  ASSERT_TRUE(program.waitForFirstFrame());
+  ASSERT_NE(window, 0u) << "no window appeared";
   display.askToClose(window);
   const int status = program.wait();
   ASSERT_TRUE(WIFEXITED(status)) << status;
@@ -120,14 +124,14 @@ TEST(WindowRun, ClosingTheWindowDuringTheOpeningEndsTheProgramWithStatusZero) {
 TEST(WindowRun, ClosingTheWindowInTheMiddleOfALessonEndsTheProgramWithStatusZero) {
   START_DISPLAY(display);
   ProgramInWindow program(display);
+  ASSERT_TRUE(program.waitUntilIdle()) << "the opening did not come to wait for a key";
   const unsigned long window = display.waitForWindow(kTitle, kPatience);
-  ASSERT_NE(window, 0u);
+  ASSERT_NE(window, 0u) << "no window appeared";
   // Past the opening and the title, then the solid geometry lesson's first page.
   for (char key : {'x', 'y', '3'}) {
-    ASSERT_TRUE(program.waitUntilIdle());
     display.typeInto(window, key);
+    ASSERT_TRUE(program.waitUntilIdle()) << "the program did not come to wait for a key";
   }
-  ASSERT_TRUE(program.waitUntilIdle());
   display.askToClose(window);
   const int status = program.wait();
   ASSERT_TRUE(WIFEXITED(status)) << status;

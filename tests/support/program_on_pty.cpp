@@ -6,6 +6,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,6 +36,7 @@ ProgramOnPty::ProgramOnPty(Options options) {
   if (options.separateInput && openpty(&input_, &inputSide, nullptr, nullptr, &size) != 0) return;
   pid_ = forkpty(&master_, nullptr, nullptr, &size);
   if (pid_ == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives a test that crashed
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     setenv("TERM", "xterm-256color", 1);
@@ -104,6 +106,20 @@ void ProgramOnPty::resize(int columns, int rows) {
 }
 
 bool ProgramOnPty::running() const { return waitpid(pid_, nullptr, WNOHANG) == 0; }
+
+bool ProgramOnPty::waitUntilStopped() {
+  const Clock::time_point deadline = Clock::now() + kPatience;
+  while (Clock::now() < deadline) {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG | WUNTRACED) == pid_ && WIFSTOPPED(status)) {
+      while (readSome(0)) {
+      }
+      return true;
+    }
+    readSome(20);
+  }
+  return false;
+}
 
 void ProgramOnPty::hangUp() {
   close(master_);

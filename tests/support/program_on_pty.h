@@ -40,6 +40,8 @@ class ProgramOnPty {
   void send(int signal);
   void resize(int columns, int rows);
   bool running() const;
+  // Waits until the program is stopped (by SIGTSTP, say), reading its output.
+  bool waitUntilStopped();
   void hangUp();
   void closeInput();
 

@@ -2,7 +2,9 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +33,11 @@ VirtualDisplay::VirtualDisplay() {
   if (pipe(pipeFds) != 0) return;
   server_ = fork();
   if (server_ == 0) {
+    // The server ends with the test, however the test ends, and holds none of
+    // its output open.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    const int nothing = open("/dev/null", O_RDWR);
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(nothing, fd);
     close(pipeFds[0]);
     dup2(pipeFds[1], kDisplayNumberFd);
     execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset",
@@ -50,6 +57,9 @@ VirtualDisplay::VirtualDisplay() {
     return;
   }
   name_ = ":" + number;
+  // A window may go away between listing it and asking for its name; Xlib's
+  // own handler would end the test for that.
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
   connection_ = XOpenDisplay(name_.c_str());
 }
 
