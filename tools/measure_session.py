@@ -332,7 +332,7 @@ def type_and_wait(session, key, text, prompt=False):
 def report_idle(backend, place, figures):
     share, precise, sleeps = figures
     precise_text = "" if precise is None else f", {100 * precise:.3f}% by schedstat"
-    print(f"{backend:8} idle {place:40} {100 * share:5.2f}% of one core{precise_text}, {sleeps:.0f} wakeups/s")
+    print(f"{backend:8} idle {place:41} {100 * share:5.2f}% of one core{precise_text}, {sleeps:.0f} wakeups/s")
 
 
 def measure_latency(session, samples):
