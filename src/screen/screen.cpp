@@ -17,6 +17,7 @@ constexpr std::string_view kIllegalFunctionCall = "Illegal function call";
 // polling sleeps instead of spinning. A key ends the wait at once, so the
 // length costs no latency; it only sets how often an idle program wakes.
 constexpr std::chrono::milliseconds kPollWait{100};
+constexpr std::chrono::milliseconds kKeyWait{60'000};
 // How long the error report stands before it takes a key, so that a key
 // already on its way does not dismiss it unseen.
 constexpr std::chrono::milliseconds kReportPause{1500};
@@ -151,11 +152,14 @@ std::string Screen::pollKey() {
   return keys_.pop();
 }
 
+// A wait for one key blocks in the platform until a key comes, so a page
+// left on the screen costs nothing; the long timeout only bounds each wait.
 std::string Screen::waitForKey() {
-  for (;;) {
-    std::string key = pollKey();
-    if (!key.empty()) return key;
+  while (keys_.empty()) {
+    present();
+    if (!platform_.pump(keys_, kKeyWait)) closeProgram(kExitNormal);
   }
+  return keys_.pop();
 }
 
 void Screen::pause(std::chrono::milliseconds length) {
