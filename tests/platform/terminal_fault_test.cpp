@@ -144,7 +144,11 @@ TEST(TerminalFaults, A100KilobytePasteAtAPromptIsAnsweredWithBellsForTheExcessAn
   ASSERT_TRUE(program.paste(paste));
   ASSERT_TRUE(program.waitForText("The sine of  30 degrees ="));
   const std::string after = program.output().substr(before);
-  EXPECT_GT(std::count(after.begin(), after.end(), '\a'), 0);
+  // The refusals sound, but once between two frames, not once for each of
+  // the hundred thousand keys refused.
+  const auto bells = std::count(after.begin(), after.end(), '\a');
+  EXPECT_GT(bells, 0);
+  EXPECT_LT(bells, 1000);
   program.type("\r");
   ASSERT_TRUE(program.waitForText("Q to Quit"));
   program.type("q\r");

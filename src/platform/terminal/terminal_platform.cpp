@@ -42,6 +42,10 @@ class TerminalPlatform : public Platform {
   }
 
   void present(const Frame& frame) override {
+    if (bellDue_) {
+      session_->write("\a");
+      bellDue_ = false;
+    }
     if (placementIn(size_).fits) {
       const std::string bytes = painter_.paint(frame, size_);
       if (bytes.empty()) return;
@@ -60,7 +64,9 @@ class TerminalPlatform : public Platform {
     return wait(keys, Clock::now() + length, false);
   }
 
-  void bell() override { session_->write("\a"); }
+  // Refusals between two frames sound once: a long paste at a full line rings
+  // one bell, not one for every key refused.
+  void bell() override { bellDue_ = true; }
 
  private:
   // Waits until the deadline (or, with `untilKey`, the first key), reading
@@ -143,6 +149,7 @@ class TerminalPlatform : public Platform {
   std::deque<std::string> decoded_;  // decoded, waiting for room in the buffer
   Clock::time_point lastInput_;
   bool gone_ = false;
+  bool bellDue_ = false;
   FrameTrace trace_ = FrameTrace::fromEnvironment();
 };
 
