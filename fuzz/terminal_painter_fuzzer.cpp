@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/terminal/terminal_painter.h"
-#include "screen/font.h"
 
 namespace {
 
@@ -59,17 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     cell.foreground = colors & 15;
     cell.background = (colors >> 4) & 7;
   }
-  Frame frame;
-  frame.mode = mode;
+  Frame frame = frameOfMode(mode);
   frame.cells = cells.data();
   frame.cursor = {1 + in.next() % kRows, 1 + in.next() % kColumns, (in.next() & 1) != 0, (in.next() & 1) != 0};
   std::vector<std::uint8_t> pixels;
-  if (mode == DisplayMode::Text) {
-    frame.font = &textModeFont();
-  } else {
-    frame.width = 640;
-    frame.height = mode == DisplayMode::Cga ? 200 : 350;
-    frame.font = mode == DisplayMode::Cga ? &cgaFont() : &egaFont();
+  if (mode != DisplayMode::Text) {
     // Runs of one colour, as figures are drawn.
     pixels.resize(static_cast<std::size_t>(frame.width * frame.height));
     for (std::size_t i = 0; i < pixels.size();) {

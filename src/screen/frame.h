@@ -40,3 +40,7 @@ struct Frame {
 
   const Cell& cell(int row, int column) const { return cells[(row - 1) * kColumns + (column - 1)]; }
 };
+
+// A frame of `mode` with that mode's native size and font; the cells and
+// pixels are the caller's to point at.
+Frame frameOfMode(DisplayMode mode);

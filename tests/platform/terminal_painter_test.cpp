@@ -20,15 +20,9 @@ struct TestFrame {
   std::vector<std::uint8_t> pixels;
   Frame frame;
 
-  explicit TestFrame(DisplayMode mode) {
-    frame.mode = mode;
+  explicit TestFrame(DisplayMode mode) : frame(frameOfMode(mode)) {
     frame.cells = cells.data();
-    if (mode == DisplayMode::Text) {
-      frame.font = &textModeFont();
-    } else {
-      frame.width = 640;
-      frame.height = mode == DisplayMode::Cga ? 200 : 350;
-      frame.font = mode == DisplayMode::Cga ? &cgaFont() : &egaFont();
+    if (mode != DisplayMode::Text) {
       pixels.assign(static_cast<std::size_t>(frame.width * frame.height), 0);
       frame.pixels = pixels.data();
     }

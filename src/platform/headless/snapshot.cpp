@@ -7,7 +7,6 @@
 #include "platform/picture.h"
 #include "platform/picture_scaling.h"
 #include "screen/cp437.h"
-#include "screen/font.h"
 
 Snapshot Snapshot::of(const Frame& frame) {
   Snapshot s;
@@ -21,14 +20,10 @@ Snapshot Snapshot::of(const Frame& frame) {
 }
 
 Frame Snapshot::frame() const {
-  Frame f;
-  f.mode = mode;
+  Frame f = frameOfMode(mode);
   f.cells = cells.data();
   f.cursor = cursor;
-  f.width = width;
-  f.height = height;
   f.pixels = pixels.empty() ? nullptr : pixels.data();
-  f.font = mode == DisplayMode::Text ? &textModeFont() : mode == DisplayMode::Cga ? &cgaFont() : &egaFont();
   return f;
 }
 
