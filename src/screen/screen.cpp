@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "screen/font.h"
 #include "screen/number_format.h"
 #include "screen/program_exit.h"
 
@@ -34,18 +33,10 @@ DisplayMode Screen::mode() const {
 }
 
 Frame Screen::frame() const {
-  Frame f;
-  f.mode = mode();
+  Frame f = frameOfMode(mode());
   f.cells = cells_.data();
   f.cursor = TextCursor{row_, std::min(column_, kColumns), cursorShown_, insertMode_};
-  if (canvas_.active()) {
-    f.pixels = canvas_.pixels().data();
-    f.width = canvas_.width();
-    f.height = canvas_.height();
-    f.font = &canvas_.font();
-  } else {
-    f.font = &textModeFont();
-  }
+  if (canvas_.active()) f.pixels = canvas_.pixels().data();
   return f;
 }
 
