@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/platform.h"
+#include "screen/platform.h"
 
 // A platform that shows nothing and never has a key, so that a benchmark of
 // the model times the model alone.

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/platform.h"
+#include "screen/platform.h"
 
 // Opens the backend for this run: the window where a display can be opened,
 // otherwise the terminal. Returns null with a one-line reason in `error` when

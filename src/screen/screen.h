@@ -13,12 +13,12 @@
 #include <string>
 #include <string_view>
 
-#include "platform/platform.h"
 #include "screen/adapter.h"
 #include "screen/color.h"
 #include "screen/frame.h"
 #include "screen/graphics_canvas.h"
 #include "screen/keys.h"
+#include "screen/platform.h"
 
 class Screen {
  public:

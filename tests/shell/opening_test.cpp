@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "screen/row_prompts.h"
 #include "screen/screen.h"
-#include "shell/pause_prompt.h"
 #include "shell/program.h"
 #include "support/headless_run.h"
 

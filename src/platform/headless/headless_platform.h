@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
+#include "screen/platform.h"
 
 // Thrown by the headless backend when the program waits for a key and the
 // script has none left.

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/platform.h"
+#include "screen/platform.h"
 
 // The terminal backend: raw mode and the alternate screen on the controlling
 // terminal, restored on every way out. Returns null with a one-line reason in

@@ -2,10 +2,10 @@
 // They run in the text mode, yellow on blue.
 
 #include "screen/color.h"
+#include "screen/row_prompts.h"
 #include "screen/screen.h"
 #include "sections/plane/page_text.h"
 #include "sections/plane/plane_pages.h"
-#include "shell/pause_prompt.h"
 
 namespace plane {
 

@@ -1,3 +1,4 @@
+#include "screen/row_prompts.h"
 #include "sections/plane/plane_pages.h"
 #include "sections/sections.h"
 

@@ -1,9 +1,9 @@
 // Page 14: the areas of the regular polygons, and the end of the lesson.
 
+#include "screen/row_prompts.h"
 #include "screen/screen.h"
 #include "sections/plane/page_text.h"
 #include "sections/plane/plane_pages.h"
-#include "shell/pause_prompt.h"
 
 namespace plane {
 

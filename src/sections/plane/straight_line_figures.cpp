@@ -4,11 +4,11 @@
 
 #include <initializer_list>
 
+#include "screen/row_prompts.h"
 #include "screen/screen.h"
 #include "sections/plane/lesson_canvas.h"
 #include "sections/plane/page_text.h"
 #include "sections/plane/plane_pages.h"
-#include "shell/pause_prompt.h"
 
 namespace plane {
 

@@ -1,9 +1,9 @@
 #include <span>
 #include <string_view>
 
+#include "screen/row_prompts.h"
 #include "screen/screen.h"
 #include "sections/sections.h"
-#include "shell/pause_prompt.h"
 
 namespace {
 

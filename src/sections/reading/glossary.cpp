@@ -1,10 +1,10 @@
 #include <span>
 #include <string_view>
 
+#include "screen/row_prompts.h"
 #include "screen/screen.h"
 #include "sections/reading/reading_page.h"
 #include "sections/sections.h"
-#include "shell/pause_prompt.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "sections/reading/reading_page.h"
 
+#include "screen/row_prompts.h"
 #include "screen/screen.h"
-#include "shell/pause_prompt.h"
 
 void startPage(Screen& screen, std::string_view heading, int blankRows) {
   screen.clearActive();

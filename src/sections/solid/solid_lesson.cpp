@@ -3,10 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "screen/adapter.h"
+#include "screen/row_prompts.h"
 #include "screen/screen.h"
 #include "sections/sections.h"
-#include "shell/pause_prompt.h"
 
 namespace {
 

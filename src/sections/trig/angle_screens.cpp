@@ -2,11 +2,11 @@
 // from zero, the three ratios of a right triangle, and an angle of about 150
 // degrees with the signs of the ratios in the four quadrants.
 
+#include "screen/row_prompts.h"
 #include "screen/screen.h"
 #include "sections/trig/lesson_canvas.h"
 #include "sections/trig/lesson_page.h"
 #include "sections/trig/trig_screens.h"
-#include "shell/pause_prompt.h"
 
 namespace trig {
 

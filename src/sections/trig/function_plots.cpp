@@ -5,12 +5,12 @@
 #include <cmath>
 #include <string_view>
 
+#include "screen/row_prompts.h"
 #include "screen/screen.h"
-#include "sections/trig/plot_curve.h"
 #include "sections/trig/lesson_canvas.h"
 #include "sections/trig/lesson_page.h"
+#include "sections/trig/plot_curve.h"
 #include "sections/trig/trig_screens.h"
-#include "shell/pause_prompt.h"
 
 namespace trig {
 

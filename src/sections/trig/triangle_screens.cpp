@@ -3,11 +3,11 @@
 // In the texts, \xF8 is the degree sign and \xFB the square root sign of
 // code page 437.
 
+#include "screen/row_prompts.h"
 #include "screen/screen.h"
 #include "sections/trig/lesson_canvas.h"
 #include "sections/trig/lesson_page.h"
 #include "sections/trig/trig_screens.h"
-#include "shell/pause_prompt.h"
 
 namespace trig {
 

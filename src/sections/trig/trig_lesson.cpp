@@ -1,4 +1,4 @@
-#include "screen/adapter.h"
+#include "screen/row_prompts.h"
 #include "sections/sections.h"
 #include "sections/trig/trig_screens.h"
 

@@ -1,6 +1,12 @@
-#include "screen/adapter.h"
+#include "screen/row_prompts.h"
 
 #include "screen/screen.h"
+
+void pausePrompt(Screen& screen) {
+  screen.moveCursor(25, 1);
+  screen.printText(kContinuePrompt);
+  screen.waitForKey();
+}
 
 AdapterKind askAdapter(Screen& screen) {
   screen.moveCursor(25, 1);
