@@ -1,0 +1,172 @@
+#include "platform/web/web_platform.h"
+
+#include <emscripten.h>
+
+#include <cstring>
+#include <type_traits>
+
+#include "platform/sdl_window/cursor_shape.h"
+#include "platform/sdl_window/text_input.h"
+#include "platform/web/key_mapping.h"
+#include "screen/cp437.h"
+
+// The page's side, in web_platform.js.
+extern "C" {
+void web_attach(WebPlatform* platform);
+void web_show_picture(const std::uint8_t* rgba, int width, int height);
+void web_show_rows(const char* utf8);
+void web_show_cursor(int x, int y, int width, int height, int rgb);
+void web_hide_cursor();
+void web_bell();
+void web_ended(int status);
+// Yields to the browser for `milliseconds` (none: no limit), or until a key
+// comes when `untilKey` is set.
+void web_wait(int milliseconds, int untilKey);
+}
+
+namespace {
+
+constexpr int kNoLimit = -1;
+// The longest wait handed to a browser timer; longer ones end early, which
+// the program takes as a wait that found nothing.
+constexpr std::chrono::milliseconds kLongestTimer{std::chrono::hours(24)};
+
+int timerLength(std::chrono::milliseconds wait) {
+  if (wait >= kLongestTimer) return kNoLimit;
+  return static_cast<int>(std::max<std::chrono::milliseconds::rep>(wait.count(), 0));
+}
+
+WebModifiers modifiersOf(int bits) { return {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0}; }
+
+}  // namespace
+
+WebPlatform::WebPlatform() { web_attach(this); }
+
+// --- Presenting ----------------------------------------------------------------
+
+bool WebPlatform::pictureDiffers(const Frame& frame) const {
+  if (!havePicture_ || frame.mode != mode_ || frame.width != picture_.width || frame.height != picture_.height)
+    return true;
+  static_assert(std::has_unique_object_representations_v<Cell>);
+  if (std::memcmp(cells_.data(), frame.cells, cells_.size() * sizeof(Cell)) != 0) return true;
+  return frame.mode != DisplayMode::Text && std::memcmp(pixels_.data(), frame.pixels, pixels_.size()) != 0;
+}
+
+void WebPlatform::keepPicture(const Frame& frame) {
+  havePicture_ = true;
+  mode_ = frame.mode;
+  cells_.assign(frame.cells, frame.cells + kRows * kColumns);
+  if (frame.mode == DisplayMode::Text) {
+    pixels_.clear();
+  } else {
+    pixels_.assign(frame.pixels, frame.pixels + static_cast<std::size_t>(frame.width) * frame.height);
+  }
+}
+
+void WebPlatform::present(const Frame& frame) {
+  if (pictureDiffers(frame)) {
+    keepPicture(frame);
+    renderPicture(frame, picture_);
+    rgba_.resize(picture_.pixels.size() * 4);
+    for (std::size_t i = 0; i < picture_.pixels.size(); ++i) {
+      const Rgb pixel = picture_.pixels[i];
+      rgba_[i * 4] = pixel.r;
+      rgba_[i * 4 + 1] = pixel.g;
+      rgba_[i * 4 + 2] = pixel.b;
+      rgba_[i * 4 + 3] = 255;
+    }
+    web_show_picture(rgba_.data(), picture_.width, picture_.height);
+    showRows(frame);
+    haveCursor_ = false;  // its colour may have changed with the picture
+  }
+  showCursor(frame);
+}
+
+void WebPlatform::showRows(const Frame& frame) {
+  std::string rows;
+  for (int row = 1; row <= kRows; ++row) {
+    std::string codes(kColumns, ' ');
+    for (int column = 1; column <= kColumns; ++column) codes[column - 1] = static_cast<char>(frame.cell(row, column).code);
+    rows += cp437::toUtf8(codes);
+    if (row < kRows) rows += '\n';
+  }
+  if (rows == rows_) return;
+  rows_ = std::move(rows);
+  web_show_rows(rows_.c_str());
+}
+
+void WebPlatform::showCursor(const Frame& frame) {
+  const TextCursor& cursor = frame.cursor;
+  if (haveCursor_ && cursor.row == cursor_.row && cursor.column == cursor_.column &&
+      cursor.visible == cursor_.visible && cursor.insert == cursor_.insert)
+    return;
+  haveCursor_ = true;
+  cursor_ = cursor;
+  const PixelRect shape = cursorShape(frame);
+  if (shape.width == 0) {
+    web_hide_cursor();
+    return;
+  }
+  const Rgb ink = cursorInk(frame);
+  web_show_cursor(shape.x, shape.y, shape.width, shape.height, ink.r << 16 | ink.g << 8 | ink.b);
+}
+
+// --- Keys and waits -------------------------------------------------------------
+
+void WebPlatform::movePending(KeyBuffer& keys) {
+  while (!pending_.empty() && !keys.full()) {
+    keys.push(std::move(pending_.front()));
+    pending_.pop_front();
+  }
+}
+
+bool WebPlatform::pump(KeyBuffer& keys, std::chrono::milliseconds timeout) {
+  if (pending_.empty()) web_wait(timerLength(timeout), 1);
+  movePending(keys);
+  return true;
+}
+
+bool WebPlatform::pause(KeyBuffer& keys, std::chrono::milliseconds length) {
+  web_wait(timerLength(length), 0);
+  movePending(keys);
+  return true;
+}
+
+void WebPlatform::bell() { web_bell(); }
+
+void WebPlatform::ended(int status) { web_ended(status); }
+
+bool WebPlatform::keyDown(std::string_view key, int modifierBits) {
+  std::string pcKey = pcKeyForWebKey(key, modifiersOf(modifierBits), cursor_.visible);
+  if (pcKey.empty()) return false;
+  pending_.push_back(std::move(pcKey));
+  return true;
+}
+
+bool WebPlatform::typeText(std::string_view utf8) {
+  std::vector<std::string> typed = keysFromText(utf8);
+  for (std::string& key : typed) pending_.push_back(std::move(key));
+  return !typed.empty();
+}
+
+bool WebPlatform::tap() {
+  if (cursor_.visible) return false;
+  pending_.push_back(keys::ordinary(keys::kEnter));
+  return true;
+}
+
+// --- Called by the page -----------------------------------------------------------
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int web_key_down(WebPlatform* platform, const char* key, int modifierBits) {
+  return platform->keyDown(key, modifierBits) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int web_type_text(WebPlatform* platform, const char* utf8) {
+  return platform->typeText(utf8) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int web_tap(WebPlatform* platform) { return platform->tap() ? 1 : 0; }
+
+}  // extern "C"
