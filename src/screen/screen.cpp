@@ -29,7 +29,7 @@ Screen::Screen(Platform& platform) : platform_(platform) { clearCells(); }
 
 DisplayMode Screen::mode() const {
   if (!canvas_.active()) return DisplayMode::Text;
-  return canvas_.kind() == AdapterKind::Cga ? DisplayMode::Cga : DisplayMode::Ega;
+  return displayModeOf(canvas_.adapter());
 }
 
 Frame Screen::frame() const {
@@ -198,7 +198,7 @@ void Screen::onCanvas(Draw&& draw) {
 }
 
 void Screen::setGraphicsMode(AdapterKind kind) {
-  const bool changes = !canvas_.active() || canvas_.kind() != kind;
+  const bool changes = !canvas_.active() || canvas_.adapter() != kind;
   canvas_.setMode(kind);
   if (!changes) return;
   clearCells();
