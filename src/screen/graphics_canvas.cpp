@@ -94,18 +94,20 @@ std::uint8_t GraphicsCanvas::ink(std::optional<int> color) const {
 
 // --- Viewport, window and the mapping ------------------------------------------
 
-void GraphicsCanvas::setViewport(int x1, int y1, int x2, int y2, std::optional<int> border) {
+void GraphicsCanvas::setViewport(Viewport given, std::optional<int> border) {
   requireMode();
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
+  const Viewport area = given.ordered();
   const Viewport screen = wholePicture();
-  if (x1 == x2 || y1 == y2 || !screen.contains(x1, y1) || !screen.contains(x2, y2))
+  if (area.x1 == area.x2 || area.y1 == area.y2 || !screen.contains(area.x1, area.y1) ||
+      !screen.contains(area.x2, area.y2))
     throw ScreenFault{kIllegalFunctionCall};
-  const Viewport area{x1, y1, x2, y2};
   viewport_ = area;
   if (border) {
     const std::uint8_t value = ink(border);
-    const PixelPoint corners[] = {{x1 - 1, y1 - 1}, {x2 + 1, y1 - 1}, {x2 + 1, y2 + 1}, {x1 - 1, y2 + 1}};
+    const PixelPoint corners[] = {{area.x1 - 1, area.y1 - 1},
+                                  {area.x2 + 1, area.y1 - 1},
+                                  {area.x2 + 1, area.y2 + 1},
+                                  {area.x1 - 1, area.y2 + 1}};
     for (int side = 0; side < 4; ++side)
       traceLine(corners[side], corners[(side + 1) % 4], screen, [&](int x, int y) { setPixel(x, y, value); });
   }
@@ -113,20 +115,20 @@ void GraphicsCanvas::setViewport(int x1, int y1, int x2, int y2, std::optional<i
   rescale();
 }
 
-void GraphicsCanvas::setWorldWindow(float x1, float y1, float x2, float y2) {
+void GraphicsCanvas::setWorldWindow(WorldRect given) {
   requireMode();
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
-  if (x1 == x2 || y1 == y2) throw ScreenFault{kIllegalFunctionCall};
-  window_ = Window{x1, y1, x2, y2};
+  const WorldRect window = given.ordered();
+  if (window.x1 == window.x2 || window.y1 == window.y2) throw ScreenFault{kIllegalFunctionCall};
+  window_ = window;
   rescale();
 }
 
 void GraphicsCanvas::rescale() {
   if (!window_) return;
   const Viewport area = viewport();
-  pixelsPerUnitX_ = (area.x2 - area.x1) / (window_->x2 - window_->x1);
-  pixelsPerUnitY_ = (area.y2 - area.y1) / (window_->y2 - window_->y1);
+  // In double precision, as the mapping that uses them.
+  pixelsPerUnitX_ = (area.x2 - area.x1) / (double{window_->x2} - window_->x1);
+  pixelsPerUnitY_ = (area.y2 - area.y1) / (double{window_->y2} - window_->y1);
 }
 
 Viewport GraphicsCanvas::viewport() const { return viewport_.value_or(wholePicture()); }
@@ -134,7 +136,8 @@ Viewport GraphicsCanvas::viewport() const { return viewport_.value_or(wholePictu
 PixelPoint GraphicsCanvas::map(double x, double y) const {
   const Viewport area = viewport();
   if (!window_) return {toPixel(area.x1 + nearest(x)), toPixel(area.y1 + nearest(y))};
-  return {toPixel(area.x1 + nearest((x - window_->x1) * pixelsPerUnitX_)), toPixel(area.y1 + nearest((window_->y2 - y) * pixelsPerUnitY_))};
+  return {toPixel(area.x1 + nearest((x - window_->x1) * pixelsPerUnitX_)),
+          toPixel(area.y1 + nearest((window_->y2 - y) * pixelsPerUnitY_))};
 }
 
 // --- Points, lines and boxes -----------------------------------------------------

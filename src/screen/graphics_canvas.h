@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "screen/adapter.h"
@@ -24,10 +25,33 @@ struct PixelPoint {
 struct Viewport {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 
+  // The same area with each pair of corners swapped where the first is larger.
+  Viewport ordered() const {
+    Viewport area = *this;
+    if (area.x1 > area.x2) std::swap(area.x1, area.x2);
+    if (area.y1 > area.y2) std::swap(area.y1, area.y2);
+    return area;
+  }
+
   bool contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
   // Where the last point goes after the viewport is set or cleared.
   PixelPoint centre() const { return {x1 + (x2 - x1 + 1) / 2, y1 + (y2 - y1 + 1) / 2}; }
   friend bool operator==(Viewport, Viewport) = default;
+};
+
+// A rectangle of the world, in the program's single precision.
+struct WorldRect {
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+
+  // The same rectangle with each pair of corners swapped where the first is
+  // larger (a NaN stays where it is).
+  WorldRect ordered() const {
+    WorldRect rect = *this;
+    if (rect.x1 > rect.x2) std::swap(rect.x1, rect.x2);
+    if (rect.y1 > rect.y2) std::swap(rect.y1, rect.y2);
+    return rect;
+  }
+  friend bool operator==(WorldRect, WorldRect) = default;
 };
 
 // What one drawCircle may change from the defaults; angles in radians. The
@@ -64,8 +88,9 @@ class GraphicsCanvas {
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }  // palette indices
   std::uint8_t pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width() + x]; }
 
-  void setViewport(int x1, int y1, int x2, int y2, std::optional<int> border = std::nullopt);
-  void setWorldWindow(float x1, float y1, float x2, float y2);
+  // The corners in either order.
+  void setViewport(Viewport area, std::optional<int> border = std::nullopt);
+  void setWorldWindow(WorldRect window);
   Viewport viewport() const;   // the whole screen when none is set
   PixelPoint map(double x, double y) const;  // world (or relative pixel) to screen pixel
   PixelPoint lastPoint() const { return last_; }
@@ -90,10 +115,6 @@ class GraphicsCanvas {
   void scrollTextRows();
 
  private:
-  struct Window {
-    double x1, y1, x2, y2;
-  };
-
   void requireMode() const;
   std::uint8_t ink(std::optional<int> color) const;
   void setPixel(int x, int y, std::uint8_t value) { pixels_[static_cast<std::size_t>(y) * width() + x] = value; }
@@ -105,7 +126,7 @@ class GraphicsCanvas {
   std::optional<AdapterKind> adapter_;
   std::vector<std::uint8_t> pixels_;
   std::optional<Viewport> viewport_;
-  std::optional<Window> window_;
+  std::optional<WorldRect> window_;  // ordered
   // Pixels per world unit across and up while a world window is set.
   double pixelsPerUnitX_ = 1.0, pixelsPerUnitY_ = 1.0;
   PixelPoint last_;

@@ -193,10 +193,10 @@ void Screen::setGraphicsMode(AdapterKind kind) {
 }
 
 void Screen::setViewport(int x1, int y1, int x2, int y2, std::optional<int> border) {
-  onCanvas([&] { canvas_.setViewport(x1, y1, x2, y2, border); });
+  onCanvas([&] { canvas_.setViewport({x1, y1, x2, y2}, border); });
 }
 void Screen::setWorldWindow(float x1, float y1, float x2, float y2) {
-  onCanvas([&] { canvas_.setWorldWindow(x1, y1, x2, y2); });
+  onCanvas([&] { canvas_.setWorldWindow({x1, y1, x2, y2}); });
 }
 void Screen::plot(float x, float y, std::optional<int> color) {
   onCanvas([&] { canvas_.plot(x, y, color); });
