@@ -96,7 +96,7 @@ std::uint8_t GraphicsCanvas::ink(std::optional<int> color) const {
 
 void GraphicsCanvas::setViewport(Viewport given, std::optional<int> border) {
   requireMode();
-  const Viewport area = given.ordered();
+  const Viewport area = ordered(given);
   const Viewport screen = wholePicture();
   if (area.x1 == area.x2 || area.y1 == area.y2 || !screen.contains(area.x1, area.y1) ||
       !screen.contains(area.x2, area.y2))
@@ -117,7 +117,7 @@ void GraphicsCanvas::setViewport(Viewport given, std::optional<int> border) {
 
 void GraphicsCanvas::setWorldWindow(WorldRect given) {
   requireMode();
-  const WorldRect window = given.ordered();
+  const WorldRect window = ordered(given);
   if (window.x1 == window.x2 || window.y1 == window.y2) throw ScreenFault{kIllegalFunctionCall};
   window_ = window;
   rescale();

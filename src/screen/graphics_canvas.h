@@ -25,14 +25,6 @@ struct PixelPoint {
 struct Viewport {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 
-  // The same area with each pair of corners swapped where the first is larger.
-  Viewport ordered() const {
-    Viewport area = *this;
-    if (area.x1 > area.x2) std::swap(area.x1, area.x2);
-    if (area.y1 > area.y2) std::swap(area.y1, area.y2);
-    return area;
-  }
-
   bool contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
   // Where the last point goes after the viewport is set or cleared.
   PixelPoint centre() const { return {x1 + (x2 - x1 + 1) / 2, y1 + (y2 - y1 + 1) / 2}; }
@@ -42,17 +34,17 @@ struct Viewport {
 // A rectangle of the world, in the program's single precision.
 struct WorldRect {
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-
-  // The same rectangle with each pair of corners swapped where the first is
-  // larger (a NaN stays where it is).
-  WorldRect ordered() const {
-    WorldRect rect = *this;
-    if (rect.x1 > rect.x2) std::swap(rect.x1, rect.x2);
-    if (rect.y1 > rect.y2) std::swap(rect.y1, rect.y2);
-    return rect;
-  }
   friend bool operator==(WorldRect, WorldRect) = default;
 };
+
+// `rect` with each pair of corners swapped where the first is larger (a NaN
+// stays where it is), for the calls that take the corners in either order.
+template <typename Rect>
+Rect ordered(Rect rect) {
+  if (rect.x1 > rect.x2) std::swap(rect.x1, rect.x2);
+  if (rect.y1 > rect.y2) std::swap(rect.y1, rect.y2);
+  return rect;
+}
 
 // What one drawCircle may change from the defaults; angles in radians. The
 // members have initialisers so that a caller may name only some of them.
@@ -66,8 +58,7 @@ struct CircleOptions {
 // The graphics side of the Screen: a picture in the adapter's mode (two
 // colours or sixteen; its size and font in its ModeFacts), a viewport that
 // clips all drawing, a world window mapped onto it with y growing upward, and
-// the last point.
-// Failing operations throw ScreenFault.
+// the last point. Failing operations throw ScreenFault.
 class GraphicsCanvas {
  public:
   // Switches to the mode of `adapter`: black picture, no viewport, no window, the
