@@ -27,8 +27,9 @@ struct ModeFacts {
   }
 };
 
-// The text mode is 720x400 in the 9x16 font; the two-colour mode 640x200 in
-// 8x8, its text in colour 1, which it shows white; the sixteen-colour mode 640x350 in 8x14.
+// By DisplayMode: the text mode, 720x400 in the 9x16 font; the two-colour
+// mode, 640x200 in 8x8, its text in colour 1, which it shows white; the
+// sixteen-colour mode, 640x350 in 8x14.
 inline constexpr ModeFacts kModeFacts[] = {
     {9, 16, &textModeFont, 7},
     {8, 8, &cgaFont, 1},
