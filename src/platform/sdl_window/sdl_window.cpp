@@ -8,6 +8,7 @@
 #include "platform/frame_trace.h"
 #include "platform/sdl_window/beeper.h"
 #include "platform/sdl_window/cursor_blink.h"
+#include "platform/sdl_window/fullscreen.h"
 #include "platform/sdl_window/sdl_session.h"
 #include "platform/sdl_window/window_keyboard.h"
 #include "platform/sdl_window/window_picture.h"
@@ -19,7 +20,7 @@ using Clock = std::chrono::steady_clock;
 class SdlWindow final : public Platform {
  public:
   explicit SdlWindow(std::unique_ptr<SdlSession> session)
-      : session_(std::move(session)), picture_(session_->renderer()) {
+      : session_(std::move(session)), picture_(session_->renderer()), fullscreen_(session_->window()) {
     drawIfDue();
   }
 
@@ -34,7 +35,6 @@ class SdlWindow final : public Platform {
   bool waitUntil(KeyBuffer& keys, Clock::time_point deadline, bool untilKey);
   void handle(const SDL_Event& event);
   void handleOtherThanKeys();
-  void toggleFullscreen();
 
   bool cursorLitAt(Clock::time_point now) const;
   // The next change of the blink, or `latest` when there is none before it.
@@ -47,6 +47,7 @@ class SdlWindow final : public Platform {
   Beeper beeper_;
   WindowPicture picture_;
   WindowKeyboard keyboard_;
+  Fullscreen fullscreen_;
   Clock::time_point blinkStart_ = Clock::now();
   bool closed_ = false;
   FrameTrace trace_ = FrameTrace::fromEnvironment();
@@ -138,7 +139,8 @@ void SdlWindow::handleOtherThanKeys() {
 void SdlWindow::handle(const SDL_Event& event) {
   const WindowKeyboard::Outcome outcome = keyboard_.handle(event);
   if (outcome.fullscreenToggled) {
-    toggleFullscreen();
+    fullscreen_.toggle();
+    picture_.outputChanged();
   }
   if (outcome.typed > 0) {
     // Typing wakes the cursor: lit at once, blinking again.
@@ -162,13 +164,6 @@ void SdlWindow::handle(const SDL_Event& event) {
     default:
       break;
   }
-}
-
-void SdlWindow::toggleFullscreen() {
-  SDL_Window* window = session_->window();
-  const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  picture_.outputChanged();
 }
 
 }  // namespace
