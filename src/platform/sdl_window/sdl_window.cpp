@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 
 #include "platform/frame_trace.h"
@@ -16,6 +17,15 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The end of a wait of `timeout` from now; a timeout too long for the clock
+// to count is a wait without end.
+Clock::time_point deadlineAfter(std::chrono::milliseconds timeout) {
+  const Clock::time_point now = Clock::now();
+  if (timeout >= std::chrono::duration_cast<std::chrono::milliseconds>(Clock::time_point::max() - now))
+    return Clock::time_point::max();
+  return now + timeout;
+}
 
 class SdlWindow final : public Platform {
  public:
@@ -78,11 +88,11 @@ void SdlWindow::drawIfDue() {
 }
 
 bool SdlWindow::pump(KeyBuffer& keys, std::chrono::milliseconds timeout) {
-  return waitUntil(keys, Clock::now() + timeout, true);
+  return waitUntil(keys, deadlineAfter(timeout), true);
 }
 
 bool SdlWindow::pause(KeyBuffer& keys, std::chrono::milliseconds length) {
-  return waitUntil(keys, Clock::now() + length, false);
+  return waitUntil(keys, deadlineAfter(length), false);
 }
 
 bool SdlWindow::waitUntil(KeyBuffer& keys, Clock::time_point deadline, bool untilKey) {
@@ -116,13 +126,14 @@ bool SdlWindow::waitUntil(KeyBuffer& keys, Clock::time_point deadline, bool unti
     }
     readDisplay = true;
     const Clock::time_point wake = nextBlinkChange(now, deadline);
+    const bool endless = wake == Clock::time_point::max();
     // Rounded up, so that a wait never ends a little early and spins.
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(wake - now);
-    const int waitMs = static_cast<int>(std::max<std::chrono::milliseconds::rep>(1, wait.count()));
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(wake - now).count();
+    const int waitMs = endless ? INT_MAX : static_cast<int>(std::clamp<decltype(wait)>(wait, 1, INT_MAX));
     if (keys.full()) {
       // Keys stay queued in SDL until the program has taken some.
       SDL_Delay(static_cast<Uint32>(std::min(waitMs, 10)));
-    } else if (SDL_WaitEventTimeout(&event, waitMs)) {
+    } else if (endless ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, waitMs)) {
       handle(event);
     }
   }
