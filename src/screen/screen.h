@@ -36,7 +36,6 @@ class Screen {
   void printDouble(double value, bool lineEnd);
 
   // --- The keyboard ---------------------------------------------------------
-  std::string pollKey();
   std::string waitForKey();
   std::string inputLine(std::string_view prompt);
   float inputNumber(std::string_view prompt);

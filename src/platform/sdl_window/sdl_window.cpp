@@ -18,8 +18,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The end of a wait of `timeout` from now; a timeout too long for the clock
-// to count is a wait without end.
+// The end of a wait of `timeout` from now; kNoTimeLimit, or any timeout too
+// long for the clock to count, is a wait without end.
 Clock::time_point deadlineAfter(std::chrono::milliseconds timeout) {
   const Clock::time_point now = Clock::now();
   if (timeout >= std::chrono::duration_cast<std::chrono::milliseconds>(Clock::time_point::max() - now))
