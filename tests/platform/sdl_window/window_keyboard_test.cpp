@@ -60,13 +60,21 @@ std::vector<std::string> keysFrom(const std::vector<SDL_Event>& events) {
 using Keys = std::vector<std::string>;
 const std::string kLeft = keys::extended(keys::kLeft);
 
+struct Case {
+  const char* name;
+  std::vector<SDL_Event> events;
+  Keys expected;
+};
+
+void expectKeys(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(keysFrom(c.events), c.expected);
+  }
+}
+
 TEST(WindowKeyboard, PairsEachKeyDownWithItsTextAndDropsShortcutText) {
-  struct Case {
-    const char* name;
-    std::vector<SDL_Event> events;
-    Keys expected;
-  };
-  const Case cases[] = {
+  expectKeys({
       {"a letter types through its text", {keyDown(SDLK_a), text("a"), keyUp(SDLK_a)}, {"a"}},
       {"a key that gave its PC key types no text", {keyDown(SDLK_KP_4), text("4"), keyUp(SDLK_KP_4)}, {kLeft}},
       {"text after that key's release types",
@@ -85,20 +93,11 @@ TEST(WindowKeyboard, PairsEachKeyDownWithItsTextAndDropsShortcutText) {
       {"Alt+Enter types nothing",
        {keyDown(SDLK_LALT, KMOD_LALT), keyDown(SDLK_RETURN, KMOD_LALT), text("\r"), keyUp(SDLK_RETURN, KMOD_LALT)},
        {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(keysFrom(c.events), c.expected);
-  }
+  });
 }
 
 TEST(WindowKeyboard, ModifiersHeldWhenTheFocusChangesAreForgotten) {
-  struct Case {
-    const char* name;
-    std::vector<SDL_Event> events;
-    Keys expected;
-  };
-  const Case cases[] = {
+  expectKeys({
       {"Ctrl released in another window",
        {keyDown(SDLK_LCTRL, KMOD_LCTRL), focus(SDL_WINDOWEVENT_FOCUS_LOST), focus(SDL_WINDOWEVENT_FOCUS_GAINED),
         text("x")},
@@ -109,11 +108,7 @@ TEST(WindowKeyboard, ModifiersHeldWhenTheFocusChangesAreForgotten) {
       {"a key whose release went elsewhere",
        {keyDown(SDLK_LEFT), focus(SDL_WINDOWEVENT_FOCUS_LOST), text("z")},
        {kLeft, "z"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(keysFrom(c.events), c.expected);
-  }
+  });
 }
 
 TEST(WindowKeyboard, AltEnterAsksForFullScreenOncePerPress) {
