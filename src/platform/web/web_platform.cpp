@@ -2,8 +2,7 @@
 
 #include <emscripten.h>
 
-#include <cstring>
-#include <type_traits>
+#include <algorithm>
 
 #include "platform/sdl_window/cursor_shape.h"
 #include "platform/sdl_window/text_input.h"
@@ -27,13 +26,13 @@ void web_wait(int milliseconds, int untilKey);
 namespace {
 
 constexpr int kNoLimit = -1;
-// The longest wait handed to a browser timer; longer ones end early, which
-// the program takes as a wait that found nothing.
-constexpr std::chrono::milliseconds kLongestTimer{std::chrono::hours(24)};
+// The longest wait a browser timer takes (2^31 - 1 ms, 24.8 days); a longer
+// one ends early, which the program takes as a wait that found nothing.
+constexpr std::chrono::milliseconds kLongestTimer{2'147'483'647};
 
 int timerLength(std::chrono::milliseconds wait) {
-  if (wait >= kLongestTimer) return kNoLimit;
-  return static_cast<int>(std::max<std::chrono::milliseconds::rep>(wait.count(), 0));
+  if (wait == kNoTimeLimit) return kNoLimit;
+  return static_cast<int>(std::clamp(wait, std::chrono::milliseconds{0}, kLongestTimer).count());
 }
 
 WebModifiers modifiersOf(int bits) { return {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0}; }
@@ -44,42 +43,30 @@ WebPlatform::WebPlatform() { web_attach(this); }
 
 // --- Presenting ----------------------------------------------------------------
 
-bool WebPlatform::pictureDiffers(const Frame& frame) const {
-  if (!havePicture_ || frame.mode != mode_ || frame.width != picture_.width || frame.height != picture_.height)
-    return true;
-  static_assert(std::has_unique_object_representations_v<Cell>);
-  if (std::memcmp(cells_.data(), frame.cells, cells_.size() * sizeof(Cell)) != 0) return true;
-  return frame.mode != DisplayMode::Text && std::memcmp(pixels_.data(), frame.pixels, pixels_.size()) != 0;
-}
-
-void WebPlatform::keepPicture(const Frame& frame) {
-  havePicture_ = true;
-  mode_ = frame.mode;
-  cells_.assign(frame.cells, frame.cells + kRows * kColumns);
-  if (frame.mode == DisplayMode::Text) {
-    pixels_.clear();
-  } else {
-    pixels_.assign(frame.pixels, frame.pixels + static_cast<std::size_t>(frame.width) * frame.height);
-  }
-}
-
 void WebPlatform::present(const Frame& frame) {
-  if (pictureDiffers(frame)) {
-    keepPicture(frame);
-    renderPicture(frame, picture_);
-    rgba_.resize(picture_.pixels.size() * 4);
-    for (std::size_t i = 0; i < picture_.pixels.size(); ++i) {
-      const Rgb pixel = picture_.pixels[i];
-      rgba_[i * 4] = pixel.r;
-      rgba_[i * 4 + 1] = pixel.g;
-      rgba_[i * 4 + 2] = pixel.b;
-      rgba_[i * 4 + 3] = 255;
-    }
-    web_show_picture(rgba_.data(), picture_.width, picture_.height);
+  const FrameChange change = kept_.changeTo(frame);
+  if (shown_ && !change.any()) return;
+  kept_.keep(frame);
+  if (!shown_ || change.picture()) {
+    showPicture(frame);
     showRows(frame);
-    haveCursor_ = false;  // its colour may have changed with the picture
   }
+  // The cursor's colour is that of its cell, which the picture may change.
   showCursor(frame);
+  shown_ = true;
+}
+
+void WebPlatform::showPicture(const Frame& frame) {
+  renderPicture(frame, picture_);
+  rgba_.resize(picture_.pixels.size() * 4);
+  for (std::size_t i = 0; i < picture_.pixels.size(); ++i) {
+    const Rgb pixel = picture_.pixels[i];
+    rgba_[i * 4] = pixel.r;
+    rgba_[i * 4 + 1] = pixel.g;
+    rgba_[i * 4 + 2] = pixel.b;
+    rgba_[i * 4 + 3] = 255;
+  }
+  web_show_picture(rgba_.data(), picture_.width, picture_.height);
 }
 
 void WebPlatform::showRows(const Frame& frame) {
@@ -96,12 +83,6 @@ void WebPlatform::showRows(const Frame& frame) {
 }
 
 void WebPlatform::showCursor(const Frame& frame) {
-  const TextCursor& cursor = frame.cursor;
-  if (haveCursor_ && cursor.row == cursor_.row && cursor.column == cursor_.column &&
-      cursor.visible == cursor_.visible && cursor.insert == cursor_.insert)
-    return;
-  haveCursor_ = true;
-  cursor_ = cursor;
   const PixelRect shape = cursorShape(frame);
   if (shape.width == 0) {
     web_hide_cursor();
@@ -137,7 +118,7 @@ void WebPlatform::bell() { web_bell(); }
 void WebPlatform::ended(int status) { web_ended(status); }
 
 bool WebPlatform::keyDown(std::string_view key, int modifierBits) {
-  std::string pcKey = pcKeyForWebKey(key, modifiersOf(modifierBits), cursor_.visible);
+  std::string pcKey = pcKeyForWebKey(key, modifiersOf(modifierBits), kept_.cursor.visible);
   if (pcKey.empty()) return false;
   pending_.push_back(std::move(pcKey));
   return true;
@@ -150,7 +131,7 @@ bool WebPlatform::typeText(std::string_view utf8) {
 }
 
 bool WebPlatform::tap() {
-  if (cursor_.visible) return false;
+  if (kept_.cursor.visible) return false;
   pending_.push_back(keys::ordinary(keys::kEnter));
   return true;
 }

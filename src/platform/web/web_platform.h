@@ -34,20 +34,13 @@ class WebPlatform final : public Platform {
   bool tap();
 
  private:
-  bool pictureDiffers(const Frame& frame) const;
-  void keepPicture(const Frame& frame);
+  void showPicture(const Frame& frame);
   void showRows(const Frame& frame);
   void showCursor(const Frame& frame);
   void movePending(KeyBuffer& keys);
 
-  // The last presented frame, kept to see what changed.
-  bool havePicture_ = false;
-  DisplayMode mode_ = DisplayMode::Text;
-  std::vector<Cell> cells_;
-  std::vector<std::uint8_t> pixels_;
-  TextCursor cursor_;
-  bool haveCursor_ = false;
-
+  KeptFrame kept_;  // the frame on the page
+  bool shown_ = false;
   Picture picture_;
   std::vector<std::uint8_t> rgba_;  // the picture as the canvas takes it
   std::string rows_;                // the 25 rows as UTF-8, one line each
