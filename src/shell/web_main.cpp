@@ -1,5 +1,6 @@
 // The program in a web page: the same shell on the browser's backend. When it
-// ends the page says so and offers to start it again.
+// ends, the page shows the screen as the program left it, says that it has
+// ended and offers to start it again.
 
 #include "platform/web/web_platform.h"
 #include "screen/screen.h"
@@ -8,6 +9,8 @@
 int main() {
   WebPlatform platform;
   Screen screen(platform);
-  platform.ended(runProgram(screen));
+  const int status = runProgram(screen);
+  platform.present(screen.frame());
+  platform.ended(status);
   return 0;
 }

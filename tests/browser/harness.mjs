@@ -63,7 +63,8 @@ async function serve(site) {
   return { url: `http://127.0.0.1:${server.address().port}/`, server };
 }
 
-// Runs `test` with a browser and the site's address, and cleans up after it.
+// Runs `test` with a browser, the site's address and a way to stop serving
+// it, and cleans up after it.
 export async function withBrowser(test) {
   const site = path.resolve(siteFolder());
   const executablePath = chromiumOnPath();
@@ -80,9 +81,13 @@ export async function withBrowser(test) {
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({ executablePath, headless: true, args });
   try {
-    await test(browser, url);
+    await test(browser, url, () => {
+      server.closeAllConnections();
+      return new Promise((resolve) => server.close(resolve));
+    });
   } finally {
     await browser.close();
+    server.closeAllConnections();
     server.close();
     fs.rmSync(profile, { recursive: true, force: true });
   }
@@ -133,9 +138,9 @@ function browserKey(token) {
 // The program in a page of its own, typed into through the DevTools protocol,
 // so that each key is a real keydown event with the key's own `key` value.
 export class Program {
-  static async open(browser, url, { beforeStart } = {}) {
+  static async open(browser, url, { beforeStart, viewport = { width: 960, height: 720 } } = {}) {
     const page = await browser.newPage();
-    await page.setViewport({ width: 960, height: 720 });
+    await page.setViewport(viewport);
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
     if (beforeStart) await beforeStart(page);

@@ -1,6 +1,7 @@
 // The same key script typed into the page and given to the snapshot tool
 // gives the same picture, pixel for pixel, and the same text in the page's
-// text layer.
+// text layer; on a screen of two device pixels to the CSS pixel the canvas
+// has at least as many pixels as it covers.
 
 import assert from 'node:assert/strict';
 
@@ -31,6 +32,10 @@ function comparePicture(png) {
     if (!Number.isInteger(scaleX) || !Number.isInteger(scaleY)) {
       return `the canvas is ${canvas.width}x${canvas.height}, not a whole multiple of ${image.width}x${image.height}`;
     }
+    const shown = canvas.getBoundingClientRect();
+    if (canvas.width < shown.width * devicePixelRatio || canvas.height < shown.height * devicePixelRatio) {
+      return `the canvas is ${canvas.width}x${canvas.height}, fewer pixels than the ${shown.width}x${shown.height} it fills`;
+    }
     const have = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     let differing = 0, first = '';
     for (let y = 0; y < image.height; ++y) {
@@ -49,7 +54,7 @@ function comparePicture(png) {
 run(() => withBrowser(async (browser, url) => {
   for (const { name, keys } of kCases) {
     const snapshot = snapshotOf(keys);
-    const program = await Program.open(browser, url);
+    const program = await Program.open(browser, url, { viewport: { width: 960, height: 720, deviceScaleFactor: 2 } });
     await program.type(keys);
     assert.equal(await program.page.evaluate(comparePicture, snapshot.png), 'same', name);
     assert.deepEqual(await program.rows(), snapshot.rows, name);

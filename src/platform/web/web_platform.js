@@ -151,12 +151,18 @@ mergeInto(LibraryManager.library, {
         }
         page['deviceKeys'].value = '';
       });
-      var observer = new ResizeObserver(function(entries) {
-        var box = entries[0].devicePixelContentBoxSize;
-        var size = box ? [box[0].inlineSize, box[0].blockSize] : webScreen.deviceSize();
-        if (webScreen.native.width) webScreen.fit(size[0], size[1]);
+      // Watched in device pixels, so that a change of the pixel ratio alone
+      // (a window moved to another screen, a zoom) fits the canvas anew.
+      var observer = new ResizeObserver(function() {
+        if (!webScreen.image) return;
+        var size = webScreen.deviceSize();
+        webScreen.fit(size[0], size[1]);
       });
-      observer.observe(page['canvas']);
+      try {
+        observer.observe(page['canvas'], {box: 'device-pixel-content-box'});
+      } catch (unsupported) {
+        observer.observe(page['canvas']);
+      }
       webScreen.listeners.push([observer]);
       page['screen'].focus();
     },
