@@ -12,7 +12,8 @@
 // The page's side, in web_platform.js.
 extern "C" {
 void web_attach(WebPlatform* platform);
-void web_show_picture(const std::uint8_t* rgba, int width, int height);
+// Shows the rows top to top + rows - 1 of the picture in `rgba`.
+void web_show_picture(const std::uint8_t* rgba, int width, int height, int top, int rows);
 void web_show_rows(const char* utf8);
 void web_show_cursor(int x, int y, int width, int height, int rgb);
 void web_hide_cursor();
@@ -35,6 +36,17 @@ int timerLength(std::chrono::milliseconds wait) {
   return static_cast<int>(std::clamp(wait, std::chrono::milliseconds{0}, kLongestTimer).count());
 }
 
+// The native pixel rows a change repaints: in the text mode the rows of the
+// changed cells, in a graphics mode the changed pixel rows (its text is drawn
+// into the pixels).
+PixelRows repaintedRows(const FrameChange& change, const Frame& frame) {
+  if (change.layout) return {0, frame.height - 1};
+  if (frame.mode != DisplayMode::Text) return change.pixels;
+  if (change.cells.empty()) return {};
+  const int cellHeight = frame.height / kRows;
+  return {(change.cells.top - 1) * cellHeight, change.cells.bottom * cellHeight - 1};
+}
+
 WebModifiers modifiersOf(int bits) { return {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0}; }
 
 }  // namespace
@@ -48,7 +60,7 @@ void WebPlatform::present(const Frame& frame) {
   if (shown_ && !change.any()) return;
   kept_.keep(frame);
   if (!shown_ || change.picture()) {
-    showPicture(frame);
+    showPicture(frame, shown_ ? repaintedRows(change, frame) : PixelRows{0, frame.height - 1});
     showRows(frame);
   }
   // The cursor's colour is that of its cell, which the picture may change.
@@ -56,17 +68,19 @@ void WebPlatform::present(const Frame& frame) {
   shown_ = true;
 }
 
-void WebPlatform::showPicture(const Frame& frame) {
+void WebPlatform::showPicture(const Frame& frame, PixelRows rows) {
+  if (rows.empty()) return;
   renderPicture(frame, picture_);
   rgba_.resize(picture_.pixels.size() * 4);
-  for (std::size_t i = 0; i < picture_.pixels.size(); ++i) {
+  const auto width = static_cast<std::size_t>(picture_.width);
+  for (std::size_t i = rows.top * width; i < (rows.bottom + 1) * width; ++i) {
     const Rgb pixel = picture_.pixels[i];
     rgba_[i * 4] = pixel.r;
     rgba_[i * 4 + 1] = pixel.g;
     rgba_[i * 4 + 2] = pixel.b;
     rgba_[i * 4 + 3] = 255;
   }
-  web_show_picture(rgba_.data(), picture_.width, picture_.height);
+  web_show_picture(rgba_.data(), picture_.width, picture_.height, rows.top, rows.bottom - rows.top + 1);
 }
 
 void WebPlatform::showRows(const Frame& frame) {

@@ -34,7 +34,7 @@ class WebPlatform final : public Platform {
   bool tap();
 
  private:
-  void showPicture(const Frame& frame);
+  void showPicture(const Frame& frame, PixelRows rows);
   void showRows(const Frame& frame);
   void showCursor(const Frame& frame);
   void movePending(KeyBuffer& keys);

@@ -14,7 +14,7 @@ mergeInto(LibraryManager.library, {
     wake: null,  // ends the wait for a key in progress
     listeners: [],
     audio: null,
-    bellEnds: 0,
+    beeping: false,
 
     listen: function(target, type, handler, options) {
       target.addEventListener(type, handler, options);
@@ -35,10 +35,17 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    blit: function() {
-      var canvas = webScreen.page['canvas'], context = webScreen.context;
+    // Enlarges native rows top to top + rows - 1 (all of them by default)
+    // into the canvas.
+    blit: function(top, rows) {
+      var canvas = webScreen.page['canvas'], context = webScreen.context, native = webScreen.native;
+      if (top === undefined) {
+        top = 0;
+        rows = native.height;
+      }
+      var scale = canvas.height / native.height;
       context.imageSmoothingEnabled = false;
-      context.drawImage(webScreen.native, 0, 0, canvas.width, canvas.height);
+      context.drawImage(native, 0, top, native.width, rows, 0, top * scale, canvas.width, rows * scale);
     },
 
     deviceSize: function() {
@@ -94,29 +101,40 @@ mergeInto(LibraryManager.library, {
       if (webScreen.pressKey(event.key, webScreen.modifierBits(event))) event.preventDefault();
     },
 
-    // Browsers let a page sound only after the user has pressed something.
+    // Browsers let a page sound only after the user has pressed something:
+    // the first key opens the audio, which then sleeps between beeps, since
+    // running audio costs CPU even when silent.
     unlockAudio: function() {
       if (webScreen.audio || typeof AudioContext === 'undefined') return;
       webScreen.audio = new AudioContext();
+      webScreen.audio.suspend();
     },
 
     // A short square wave like the PC speaker's; a beep asked for while one
     // still sounds is dropped.
     beep: function() {
       var audio = webScreen.audio;
-      if (!audio || audio.state !== 'running' || audio.currentTime < webScreen.bellEnds) return;
-      var start = audio.currentTime, length = 0.12, ramp = 0.005;
-      var tone = audio.createOscillator(), gain = audio.createGain();
-      tone.type = 'square';
-      tone.frequency.value = 800;
-      gain.gain.setValueAtTime(0, start);
-      gain.gain.linearRampToValueAtTime(0.15, start + ramp);
-      gain.gain.setValueAtTime(0.15, start + length - ramp);
-      gain.gain.linearRampToValueAtTime(0, start + length);
-      tone.connect(gain).connect(audio.destination);
-      tone.start(start);
-      tone.stop(start + length);
-      webScreen.bellEnds = start + length;
+      if (!audio || webScreen.beeping) return;
+      webScreen.beeping = true;
+      audio.resume().then(function() {
+        var start = audio.currentTime, length = 0.12, ramp = 0.005;
+        var tone = audio.createOscillator(), gain = audio.createGain();
+        tone.type = 'square';
+        tone.frequency.value = 800;
+        gain.gain.setValueAtTime(0, start);
+        gain.gain.linearRampToValueAtTime(0.15, start + ramp);
+        gain.gain.setValueAtTime(0.15, start + length - ramp);
+        gain.gain.linearRampToValueAtTime(0, start + length);
+        tone.connect(gain).connect(audio.destination);
+        tone.onended = function() {
+          webScreen.beeping = false;
+          audio.suspend();
+        };
+        tone.start(start);
+        tone.stop(start + length);
+      }, function() {
+        webScreen.beeping = false;
+      });
     },
 
     attach: function(platform) {
@@ -186,21 +204,21 @@ mergeInto(LibraryManager.library, {
   },
 
   web_show_picture__deps: ['$webScreen'],
-  web_show_picture: function(pixels, width, height) {
+  web_show_picture: function(pixels, width, height, top, rows) {
     var native = webScreen.native;
-    if (native.width !== width || native.height !== height) {
+    if (native.width !== width || native.height !== height || !webScreen.image) {
       native.width = width;
       native.height = height;
       webScreen.image = webScreen.nativeContext.createImageData(width, height);
       var size = webScreen.deviceSize();
       webScreen.fit(size[0], size[1]);
     }
-    webScreen.image.data.set(HEAPU8.subarray(pixels, pixels + width * height * 4));
-    webScreen.nativeContext.putImageData(webScreen.image, 0, 0);
-    webScreen.blit();
-    // For measuring: how many pictures were drawn, and when the last was.
+    var start = top * width * 4, end = (top + rows) * width * 4;
+    webScreen.image.data.set(HEAPU8.subarray(pixels + start, pixels + end), start);
+    webScreen.nativeContext.putImageData(webScreen.image, 0, 0, 0, top, width, rows);
+    webScreen.blit(top, rows);
+    // How many pictures were drawn: a page that waits draws none.
     Module['frames'] = (Module['frames'] || 0) + 1;
-    Module['lastFrame'] = performance.now();
   },
 
   web_show_rows__deps: ['$webScreen'],
