@@ -70,6 +70,49 @@ TEST(TerminalRun, TellsALoneEscFromTheStartOfAnArrowKey) {
   EXPECT_TRUE(program.waitForText("Enter angle in degrees for sine"));
 }
 
+TEST(TerminalRun, IgnoresAltWithADigitAtTheMenu) {
+  ProgramOnPty program;
+  reachMenu(program);
+  program.type("\x1b" "1");
+  program.readFor(std::chrono::milliseconds(300));
+  EXPECT_TRUE(program.waitForText("9  Exit Program"));
+  program.type("9");
+  const int status = program.wait();
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(TerminalRun, RefusesAltWithALetterInTheLineEditorWithTheBell) {
+  ProgramOnPty program;
+  reachMenu(program);
+  program.type("7");
+  ASSERT_TRUE(program.waitForText("Q to Quit"));
+  program.type("s");
+  program.readFor(std::chrono::milliseconds(200));
+  const std::size_t before = program.output().size();
+  program.type("\x1bx");
+  program.readFor(std::chrono::milliseconds(300));
+  EXPECT_NE(program.output().find('\a', before), std::string::npos);
+  program.type("\r");
+  EXPECT_TRUE(program.waitForText("Enter angle in degrees for sine"));
+}
+
+TEST(TerminalRun, TakesAltWithADigitAtAPauseAsOneKey) {
+  const auto pageAfter = [](std::string_view keys) {
+    ProgramOnPty program;
+    reachMenu(program);
+    program.type("3");
+    EXPECT_TRUE(program.waitForText("Geometry in Space"));
+    program.readFor(std::chrono::milliseconds(200));
+    program.type(keys);
+    program.readFor(std::chrono::milliseconds(500));
+    std::string rows;
+    for (int row = 1; row <= 25; ++row) rows += program.screen().rowText(row) + "\n";
+    return rows;
+  };
+  EXPECT_EQ(pageAfter("\x1b" "5"), pageAfter("x"));
+}
+
 TEST(TerminalRun, LeavesTheTerminalAsItWasAfterABreakInLineInput) {
   ProgramOnPty program;
   reachMenu(program);
