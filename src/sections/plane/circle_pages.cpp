@@ -158,7 +158,7 @@ void showEllipses(Screen& screen, AdapterKind adapter) {
       {16, 2, "Area          = \xE3" "A*B"},
       {20, 3, "Ellipses range from the same as a circle to very long and narrow ones. How"},
       {21, 3, "round an ellipse is can be measured by a number from 0.0 to 1.0:"},
-      {22, 3, "Eccentricity of 1.0 = a circle, 0.0 = completely flattened. Ecc. = B/A"},
+      {22, 3, "Eccentricity of 0.0 = a circle, nearer 1.0 = flatter. Ecc. = \xFB" "(1 - (B/A)\xFD)"},
   });
   pausePrompt(screen);
 }
