@@ -93,8 +93,10 @@ void showRectangles(Screen& screen, AdapterKind adapter) {
       {8, 3, "four-sided figure whose opposite sides are parallel; it comes next."},
   });
   screen.drawBox(-90, -60, 10, -50);
-  screen.drawBox(10, 0, 30, 20);  // the square
-  screen.drawBox(-60, -40, -22, 10);
+  // The window is not scaled alike across and up: 14 by 20 units shows as a
+  // square on the 4:3 picture, and 60 by 50 as a plain rectangle.
+  screen.drawBox(13, 0, 27, 20);  // the square
+  screen.drawBox(-60, -40, 0, 10);
   printRows(screen, {
       {21, 7, "Area = W H = width times height  For a square W = H"},
       {22, 7, "2W + 2H = perimeter = distance around the rectangle"},
