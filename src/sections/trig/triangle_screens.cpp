@@ -72,10 +72,12 @@ void showRiverExample(Screen& screen) {
   screen.printLine("  cosine ( 4.1\xF8 ) = .99744");
   screen.printLine(" tangent ( 4.1\xF8 ) = .071680");
   printLabels(screen, {{9, 48, "   sine = Y/R"}, {10, 48, " cosine = X/R"}, {11, 48, "tangent = Y/X"}});
-  printLabels(screen, {{15, 8, "Engineer ."}, {14, 25, "A = 4.1\xF8"}, {15, 55, "Truck = 25 feet long"}});
-  screen.drawLine(104, -35, 104, -20);
-  screen.drawLine(-150, -35, 104, -35);
-  screen.drawLine(-150, -35, 104, -20);
+  // The truck stands a cell right of the bank and a cell left of its label,
+  // so that it shows as its own mark even in a terminal's braille cells.
+  printLabels(screen, {{15, 8, "Engineer ."}, {14, 25, "A = 4.1\xF8"}, {15, 58, "Truck = 25 feet long"}});
+  screen.drawLine(108, -35, 108, -20);
+  screen.drawLine(-150, -35, 108, -35);
+  screen.drawLine(-150, -35, 108, -20);
 
   printRowsOver(screen, 21, 2,
                 {"Using the above information you should be able to find the width of the",
