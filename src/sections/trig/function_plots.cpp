@@ -49,8 +49,7 @@ const std::array<FunctionPlot, 10> kPlots{{
 
 void showFunctionPlots(Screen& screen, AdapterKind adapter) {
   screen.clearWhole();
-  screen.moveCursor(1, 1);
-  lessonHeader(screen);
+  printTitleBlock(screen, kLessonTitle);
   printRows(screen, 4, 3,
             {"Now we will look at the trigonometric functions as graphs. This gives a",
              "better feeling for what they mean, and it is also an introduction to the",
@@ -77,8 +76,7 @@ void showFunctionPlots(Screen& screen, AdapterKind adapter) {
 
 void showClosingPage(Screen& screen) {
   screen.clearWhole();
-  screen.moveCursor(1, 1);
-  lessonHeader(screen);
+  printTitleBlock(screen, kLessonTitle);
   printRows(screen, 4, 3,
             {"This brief review has given us an idea of what the trigonometric functions are",
              "like. They are used extensively in science and engineering to work on problems",

@@ -14,8 +14,7 @@ namespace trig {
 void showSpecialTriangles(Screen& screen, AdapterKind adapter) {
   useCanvas(screen, adapter, kWideFigure);
   screen.clearWhole();
-  screen.moveCursor(1, 1);
-  lessonHeader(screen);
+  printTitleBlock(screen, kLessonTitle);
   printRows(screen, 4, 3,
             {"Below are two special triangles that are often met, with their ratios. For",
              "these the values of the ratios can be worked out directly. In general, for",
@@ -53,8 +52,7 @@ void showSpecialTriangles(Screen& screen, AdapterKind adapter) {
 
 void showRiverExample(Screen& screen) {
   screen.clearWhole();
-  screen.moveCursor(1, 1);
-  lessonHeader(screen);
+  printTitleBlock(screen, kLessonTitle);
   printRows(screen, 4, 3,
             {"The figure below shows a river, with a truck on one bank and an engineer on",
              "the other. The engineer knows that the truck is 25 feet long. He measures",
