@@ -8,9 +8,6 @@ class Screen;
 // The world window a group of pages draws in and the viewport of each
 // adapter. The columns are the same on both and the Ega rows are the Cga rows
 // times about 350/200, so a figure takes the same part of the 4:3 picture.
-struct WorldRect {
-  float x1, y1, x2, y2;
-};
 struct CanvasSetUp {
   WorldRect window;
   Viewport cga;

@@ -5,6 +5,7 @@
 #include "screen/screen.h"
 #include "sections/sections.h"
 #include "support/headless_run.h"
+#include "support/key_name.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST_P(SolidLesson, LeavesTheSphereOnTheScreenInTheGraphicsMode) {
   EXPECT_EQ(at(run.last, 24, 41, 39), "This ends the review of solid geometry.");
 }
 
-INSTANTIATE_TEST_SUITE_P(EachAdapterKey, SolidLesson, ::testing::Values("E", "e", "C", "Enter", "Up"));
+INSTANTIATE_TEST_SUITE_P(EachAdapterKey, SolidLesson, ::testing::Values("E", "e", "C", "Enter", "Up"), KeyName());
 
 // The lit pixels of a snapshot within a rectangle, inclusive.
 struct Extent {

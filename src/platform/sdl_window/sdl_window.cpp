@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <limits>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -272,7 +273,7 @@ void SdlWindow::repaint() {
 // --- Keys and waiting ----------------------------------------------------------
 
 bool SdlWindow::pump(KeyBuffer& keys, std::chrono::milliseconds timeout) {
-  return waitUntil(keys, Clock::now() + timeout, true);
+  return waitUntil(keys, timeout == kNoTimeLimit ? Clock::time_point::max() : Clock::now() + timeout, true);
 }
 
 bool SdlWindow::pause(KeyBuffer& keys, std::chrono::milliseconds length) {
@@ -309,7 +310,7 @@ bool SdlWindow::waitUntil(KeyBuffer& keys, Clock::time_point deadline, bool unti
     const Clock::time_point wake = nextBlinkChange(now, deadline);
     // Rounded up, so that a wait never ends a little early and spins.
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(wake - now);
-    const int waitMs = static_cast<int>(std::max<std::chrono::milliseconds::rep>(1, wait.count()));
+    const int waitMs = static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(wait.count(), 1, std::numeric_limits<int>::max()));
     readDisplay = true;
     if (keys.full()) {
       // Keys stay queued in SDL until the program has taken some.

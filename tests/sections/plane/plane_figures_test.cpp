@@ -5,6 +5,7 @@
 #include <string>
 
 #include "sections/plane/plane_lesson_run.h"
+#include "support/key_name.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ class PlaneFigures : public ::testing::TestWithParam<const char*> {
   bool ega() const { return std::string(GetParam()) == "E"; }
 };
 
-INSTANTIATE_TEST_SUITE_P(BothAdapters, PlaneFigures, ::testing::Values("c", "E"));
+INSTANTIATE_TEST_SUITE_P(BothAdapters, PlaneFigures, ::testing::Values("c", "E"), KeyName());
 
 TEST_P(PlaneFigures, DrawNothingOutsideTheViewportOfTheirPage) {
   const auto waits = runPlaneLesson(GetParam(), "\"3\" Enter a \"1000\" Enter a " + kLeavePlotter);

@@ -121,7 +121,7 @@ TEST_P(TrigFigures, TheTruckIsItsOwnMarkBetweenTheBankAndItsLabel) {
   const PixelPoint top = pixel(kWideWindow, 108, -20);
   const PixelPoint bottom = pixel(kWideWindow, 108, -35);
   const PixelPoint bank = pixel(kWideWindow, 100, -27);
-  const TerminalGrid grid = terminalGridOf(river.frame());
+  const TerminalGrid grid = terminalGridOf(river.view());
   for (int y = top.y; y <= bottom.y; ++y) {
     SCOPED_TRACE("y " + std::to_string(y));
     EXPECT_TRUE(isFigurePixel(river, top.x, y));
