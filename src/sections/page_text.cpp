@@ -35,6 +35,11 @@ void printTitleBlock(Screen& screen, const PageText& title) {
   screen.printLine();
 }
 
+void printPageTop(Screen& screen, const PageText& title, std::initializer_list<std::string_view> prose) {
+  printTitleBlock(screen, title);
+  printRows(screen, 4, 3, prose);
+}
+
 void printRows(Screen& screen, int row, int column, std::initializer_list<std::string_view> rows, LastRow last) {
   printBlock(screen, row, column, rows, last, false);
 }

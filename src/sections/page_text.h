@@ -23,6 +23,10 @@ void printTitleBlock(Screen& screen, const PageText& title);
 
 enum class LastRow { LineEnd, NoLineEnd };
 
+// The top of a lesson page: the title block, then the prose from row 4,
+// column 3, its last row with a line end.
+void printPageTop(Screen& screen, const PageText& title, std::initializer_list<std::string_view> prose);
+
 // Rows one under the other from `row`, each printed from column 1 with blanks
 // up to `column`, following one another by their line ends. A block that ends
 // on row 24 ends with LastRow::NoLineEnd, so that nothing scrolls.

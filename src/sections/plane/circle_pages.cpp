@@ -36,10 +36,9 @@ void showCaption(Screen& screen, const Caption& rows) {
 void showWaysToConnectTwoPoints(Screen& screen, AdapterKind adapter) {
   screen.setGraphicsMode(adapter);
   screen.clearActive();
-  printTitleBlock(screen, kGraphicsPageTitle);
-  printRows(screen, 4, 3,
-            {"The two points on the plane are shown below. Now we will look at",
-             "some ways to connect them. Press a key when ready."});
+  printPageTop(screen, kGraphicsPageTitle,
+               {"The two points on the plane are shown below. Now we will look at",
+                "some ways to connect them. Press a key when ready."});
   useCanvas(screen, adapter, kCirclePages);
 
   screen.plot(-50, 0);
@@ -74,12 +73,11 @@ void showWaysToConnectTwoPoints(Screen& screen, AdapterKind adapter) {
 void showConcentricCircles(Screen& screen, AdapterKind adapter) {
   screen.setGraphicsMode(adapter);
   screen.clearWhole();
-  printTitleBlock(screen, kGraphicsPageTitle);
-  printRows(screen, 4, 3,
-            {"Below are several circles that share the same center; circles like these",
-             "are called concentric circles. All circles have the same shape and differ",
-             "only in size. The center point is not part of a circle; it is shown here",
-             "only for reference."});
+  printPageTop(screen, kGraphicsPageTitle,
+               {"Below are several circles that share the same center; circles like these",
+                "are called concentric circles. All circles have the same shape and differ",
+                "only in size. The center point is not part of a circle; it is shown here",
+                "only for reference."});
   useCanvas(screen, adapter, kCirclePages);
 
   screen.plot(0, 0);
@@ -97,12 +95,11 @@ void showTermsOfACircle(Screen& screen) {
   screen.drawLine(0, 0, 41, 41);
   screen.drawLine(-50, 0, 50, 0);
 
-  printTitleBlock(screen, kGraphicsPageTitle);
-  printRows(screen, 4, 3,
-            {"The circle below shows the standard terms of a circle. A line from the",
-             "center to the circle is a radius; a line from one side to the other through",
-             "the center is a diameter. The distance around the circle is called the",
-             "circumference; it equals the diameter times pi. Pi = 3.14159..."});
+  printPageTop(screen, kGraphicsPageTitle,
+               {"The circle below shows the standard terms of a circle. A line from the",
+                "center to the circle is a radius; a line from one side to the other through",
+                "the center is a diameter. The distance around the circle is called the",
+                "circumference; it equals the diameter times pi. Pi = 3.14159..."});
   printRows(screen, 15, 2,
             {"Circumference = \xE3" "D",
              "(D = diameter = 2R)"});
@@ -122,12 +119,11 @@ void showEllipses(Screen& screen, AdapterKind adapter) {
   screen.drawLine(0, 0, 0, 30);
   screen.drawLine(-50, 0, 0, 0);
 
-  printTitleBlock(screen, kGraphicsPageTitle);
-  printRows(screen, 4, 3,
-            {"The circles below are not really circles but ellipses, another figure that",
-             "is much used in science and engineering; the paths of the planets around",
-             "the sun, for example, are ellipses. The distances A and B are the longest",
-             "and the shortest radius of the ellipse."});
+  printPageTop(screen, kGraphicsPageTitle,
+               {"The circles below are not really circles but ellipses, another figure that",
+                "is much used in science and engineering; the paths of the planets around",
+                "the sun, for example, are ellipses. The distances A and B are the longest",
+                "and the shortest radius of the ellipse."});
   printLabels(screen, {{13, 36, "A"}, {12, 42, "B"}});
   printRows(screen, 16, 2, {"Area          = \xE3" "A*B"});
   printRows(screen, 20, 3,

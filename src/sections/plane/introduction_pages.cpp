@@ -13,11 +13,10 @@ namespace plane {
 void showWhatAPlaneIs(Screen& screen) {
   screen.setColors(color::kYellow, color::kBlue);
   screen.clearActive();
-  printTitleBlock(screen, kTextPageTitle);
-  printRows(screen, 4, 3,
-            {"A plane is a perfectly flat surface, like the top of a table. In geometry",
-             "the table top is thought of as infinitely large: it extends outward in all",
-             "directions without any limit."});
+  printPageTop(screen, kTextPageTitle,
+               {"A plane is a perfectly flat surface, like the top of a table. In geometry",
+                "the table top is thought of as infinitely large: it extends outward in all",
+                "directions without any limit."});
   printRows(screen, 8, 3,
             {"The plane of geometry has only 2 dimensions, length and width. It has no",
              "thickness at all: it is infinitely thin. This plane is the playing field of",
@@ -33,13 +32,12 @@ void showWhatAPlaneIs(Screen& screen) {
 
 void showAPoint(Screen& screen) {
   screen.clearActive();
-  printTitleBlock(screen, kTextPageTitle);
-  printRows(screen, 4, 3,
-            {"The dot below represents a point. In geometry a point has no dimension at",
-             "all: it is infinitesimally small. A point locates a position in space; it",
-             "is not a real, tangible thing. Here the dot marks a place on the plane of",
-             "your monitor. A real point, having no size, could not be seen, so the dot",
-             "stands in for it."});
+  printPageTop(screen, kTextPageTitle,
+               {"The dot below represents a point. In geometry a point has no dimension at",
+                "all: it is infinitesimally small. A point locates a position in space; it",
+                "is not a real, tangible thing. Here the dot marks a place on the plane of",
+                "your monitor. A real point, having no size, could not be seen, so the dot",
+                "stands in for it."});
   printRows(screen, 10, 33, {"."});
   printRows(screen, 13, 20, {"a point to indicate location, call it A"});
   printRows(screen, 16, 3,

@@ -12,10 +12,9 @@ namespace plane {
 // number shown times S*S; the two apostrophes are a ditto mark.
 void showPolygonAreas(Screen& screen) {
   screen.clearWhole();
-  printTitleBlock(screen, kGraphicsPageTitle);
-  printRows(screen, 4, 3,
-            {"Below we give formulas for the areas of regular polygons and their names.",
-             "S = the length of a side."});
+  printPageTop(screen, kGraphicsPageTitle,
+               {"Below we give formulas for the areas of regular polygons and their names.",
+                "S = the length of a side."});
   printRows(screen, 8, 6, {"No. of Sides        Name                Area"});
   printRows(screen, 10, 9,
             {" 3             Equil. Triangle       0.433*S*S",

@@ -68,10 +68,9 @@ float drawPolygon(Screen& screen, float sides) {
 
 // Rows 1-5 of the page; the canvas is set before.
 void printPlotterText(Screen& screen) {
-  printTitleBlock(screen, kGraphicsPageTitle);
-  printRows(screen, 4, 3,
-            {"Below we will plot regular polygons. You can input any number from 3 to 1000.",
-             "Then the figure will be plotted and the size of the interior angle given."});
+  printPageTop(screen, kGraphicsPageTitle,
+               {"Below we will plot regular polygons. You can input any number from 3 to 1000.",
+                "Then the figure will be plotted and the size of the interior angle given."});
 }
 
 // After an entry that scrolled the page up (one answered with "Redo from

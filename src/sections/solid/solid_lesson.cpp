@@ -23,13 +23,6 @@ constexpr float kRadius = 50;
 // The flat ellipses that stand for circular faces.
 CircleOptions flatFace(AdapterKind adapter) { return {.aspect = adapter == AdapterKind::Ega ? 0.2f : 0.1f}; }
 
-// The top of a figure page: a blank row, the heading, a blank row and the
-// five rows of prose from column 3.
-void figurePageTop(Screen& screen, const PageText& heading, std::initializer_list<std::string_view> prose) {
-  printTitleBlock(screen, heading);
-  printRows(screen, 4, 3, prose);
-}
-
 void introductionPage(Screen& screen) {
   screen.clearActive();
   screen.printLine(indented(kTextHeading.column, kTextHeading.text));
@@ -65,12 +58,12 @@ AdapterKind adapterPage(Screen& screen) {
 }
 
 void rectangularSolidPage(Screen& screen) {
-  figurePageTop(screen, kWideHeading,
-                {"The figure below is a rectangular solid. Its six faces, or surfaces, enclose",
-                 "its volume, and each face is a rectangle. If all six are squares of the same",
-                 "size, the solid is called a cube. This box-like solid is the easiest to",
-                 "understand and the easiest for calculating volume and surface area. Some forms",
-                 "in nature are of this type: the crystals of common salt are cubes."});
+  printPageTop(screen, kWideHeading,
+               {"The figure below is a rectangular solid. Its six faces, or surfaces, enclose",
+                "its volume, and each face is a rectangle. If all six are squares of the same",
+                "size, the solid is called a cube. This box-like solid is the easiest to",
+                "understand and the easiest for calculating volume and surface area. Some forms",
+                "in nature are of this type: the crystals of common salt are cubes."});
   screen.drawBox(-90, -60, 10, 0);
   screen.drawBox(-70, -40, 30, 20);
   screen.drawLine(-90, -60, -70, -40);
@@ -86,12 +79,12 @@ void rectangularSolidPage(Screen& screen) {
 
 void pyramidPage(Screen& screen) {
   screen.clearWhole();
-  figurePageTop(screen, kNarrowHeading,
-                {"The figure below is a pyramid, familiar as the shape of the tombs of the",
-                 "Pharaohs of Egypt. It is made up of triangles that stand on a polygon base.",
-                 "When the base is a triangle the solid is called a tetrahedron, and when all",
-                 "four of its triangles are equilateral and of the same size, it is a regular",
-                 "tetrahedron."});
+  printPageTop(screen, kNarrowHeading,
+               {"The figure below is a pyramid, familiar as the shape of the tombs of the",
+                "Pharaohs of Egypt. It is made up of triangles that stand on a polygon base.",
+                "When the base is a triangle the solid is called a tetrahedron, and when all",
+                "four of its triangles are equilateral and of the same size, it is a regular",
+                "tetrahedron."});
   screen.drawLine(-90, -60, 10, -60);
   screen.drawLine(-70, -40, 30, -40);
   screen.drawLine(-90, -60, -70, -40);
@@ -108,12 +101,12 @@ void pyramidPage(Screen& screen) {
 
 void polyhedraPage(Screen& screen) {
   screen.clearWhole();
-  figurePageTop(screen, kNarrowHeading,
-                {"There are five regular polyhedrons, or regular solids, listed below. The cube",
-                 "and the regular tetrahedron have already been discussed. The others are not",
-                 "used very much in the real world and are mainly confined to textbooks and to",
-                 "programs like Axiomatica! Whoever is interested in how they are constructed",
-                 "should consult a textbook of solid geometry."});
+  printPageTop(screen, kNarrowHeading,
+               {"There are five regular polyhedrons, or regular solids, listed below. The cube",
+                "and the regular tetrahedron have already been discussed. The others are not",
+                "used very much in the real world and are mainly confined to textbooks and to",
+                "programs like Axiomatica! Whoever is interested in how they are constructed",
+                "should consult a textbook of solid geometry."});
   // Each row of the table is placed cell by cell; the ditto marks stand for
   // "*l*l" and "*l*l*l".
   printLabels(screen, {
@@ -134,12 +127,12 @@ void polyhedraPage(Screen& screen) {
 
 void cylinderPage(Screen& screen, AdapterKind adapter) {
   screen.clearWhole();
-  figurePageTop(screen, kWideHeading,
-                {"The figure below is a cylinder. Its top and bottom surfaces are two circles,",
-                 "one directly above the other, and the rest of its bounding surface is curved.",
-                 "The line from the center of one circle to the center of the other is called",
-                 "the axis. A cylinder may be thought of as the solid swept out by a rectangle",
-                 "rotating about one of its sides."});
+  printPageTop(screen, kWideHeading,
+               {"The figure below is a cylinder. Its top and bottom surfaces are two circles,",
+                "one directly above the other, and the rest of its bounding surface is curved.",
+                "The line from the center of one circle to the center of the other is called",
+                "the axis. A cylinder may be thought of as the solid swept out by a rectangle",
+                "rotating about one of its sides."});
   screen.drawCircle(-50, -50, kRadius, flatFace(adapter));
   screen.drawCircle(-50, 0, kRadius, flatFace(adapter));
   screen.drawLine(-50, -50, -27, -67);
@@ -153,12 +146,12 @@ void cylinderPage(Screen& screen, AdapterKind adapter) {
 
 void conePage(Screen& screen, AdapterKind adapter) {
   screen.clearWhole();
-  figurePageTop(screen, kWideHeading,
-                {"The figure below is a cone. It has a circular base and a curved surface that",
-                 "rises to a point at the top. The line from the center of the circle to that",
-                 "point is called the axis, and the point lies directly over the center of the",
-                 "circle. A cone may be thought of as the solid swept out by a right triangle",
-                 "rotating about one of the two sides that form its right angle."});
+  printPageTop(screen, kWideHeading,
+               {"The figure below is a cone. It has a circular base and a curved surface that",
+                "rises to a point at the top. The line from the center of the circle to that",
+                "point is called the axis, and the point lies directly over the center of the",
+                "circle. A cone may be thought of as the solid swept out by a right triangle",
+                "rotating about one of the two sides that form its right angle."});
   screen.drawCircle(-50, -50, kRadius, flatFace(adapter));
   screen.drawLine(-50, -50, -27, -67);
   screen.drawLine(-50, -80, -50, 25);
@@ -174,12 +167,12 @@ void conePage(Screen& screen, AdapterKind adapter) {
 void spherePage(Screen& screen, AdapterKind adapter) {
   screen.clearWhole();
   useCanvas(screen, adapter, kSphere);
-  figurePageTop(screen, kWideHeading,
-                {"The figure below is a sphere. Its surface is curved uniformly everywhere: it",
-                 "is made of all the points in space at the same distance from a fixed point,",
-                 "called the center. The distance from the center to the surface is the radius,",
-                 "and twice the radius is the diameter, just as for a circle. A sphere can be",
-                 "generated by rotating a circle about one of its diameters."});
+  printPageTop(screen, kWideHeading,
+               {"The figure below is a sphere. Its surface is curved uniformly everywhere: it",
+                "is made of all the points in space at the same distance from a fixed point,",
+                "called the center. The distance from the center to the surface is the radius,",
+                "and twice the radius is the diameter, just as for a circle. A sphere can be",
+                "generated by rotating a circle about one of its diameters."});
   screen.drawCircle(-50, -50, kRadius, flatFace(adapter));
   screen.drawCircle(-50, -50, kRadius);  // the outline, at the mode's own aspect so it looks round
   screen.drawLine(-50, -50, -27, -67);

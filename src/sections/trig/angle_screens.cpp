@@ -62,10 +62,9 @@ void showIntroduction(Screen& screen) {
 void showCoordinateSystem(Screen& screen, AdapterKind adapter) {
   screen.setGraphicsMode(adapter);
   screen.clearActive();
-  printTitleBlock(screen, kLessonTitle);
-  printRows(screen, 4, 3,
-            {"The lines below represent a coordinate system: X is the horizontal axis",
-             "and Y the vertical axis. The axes cross at the origin, X = 0, Y = 0."});
+  printPageTop(screen, kLessonTitle,
+               {"The lines below represent a coordinate system: X is the horizontal axis",
+                "and Y the vertical axis. The axes cross at the origin, X = 0, Y = 0."});
   useCanvas(screen, adapter, kUnitFigure);
 
   drawAxes(screen);
@@ -89,10 +88,9 @@ void showCoordinateSystem(Screen& screen, AdapterKind adapter) {
 
 void showTheThreeRatios(Screen& screen) {
   screen.clearWhole();
-  printTitleBlock(screen, kLessonTitle);
-  printRows(screen, 4, 3,
-            {"We now look at the trigonometric functions sine, cosine and tangent.",
-             "Study the diagram below: it is the standard notation of trigonometry."});
+  printPageTop(screen, kLessonTitle,
+               {"We now look at the trigonometric functions sine, cosine and tangent.",
+                "Study the diagram below: it is the standard notation of trigonometry."});
 
   drawAxes(screen);
   screen.drawLine(0, 0, 50, 50);
@@ -141,10 +139,9 @@ void showTheThreeRatios(Screen& screen) {
 
 void showQuadrants(Screen& screen) {
   screen.clearWhole();
-  printTitleBlock(screen, kLessonTitle);
-  printRows(screen, 4, 3,
-            {"Now the angle is about 150 degrees. An angle can be anything from 0 to",
-             "360 degrees, and the same approach is used whatever the angle."});
+  printPageTop(screen, kLessonTitle,
+               {"Now the angle is about 150 degrees. An angle can be anything from 0 to",
+                "360 degrees, and the same approach is used whatever the angle."});
 
   drawAxes(screen);
   screen.drawLine(0, 0, -50, 50);

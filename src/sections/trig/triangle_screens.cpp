@@ -14,12 +14,11 @@ namespace trig {
 void showSpecialTriangles(Screen& screen, AdapterKind adapter) {
   useCanvas(screen, adapter, kWideFigure);
   screen.clearWhole();
-  printTitleBlock(screen, kLessonTitle);
-  printRows(screen, 4, 3,
-            {"Below are two special triangles that are often met, with their ratios. For",
-             "these the values of the ratios can be worked out directly. In general, for",
-             "any angle, a table or a calculator is needed, because most triangles or angles",
-             "are not as easy to solve. The sign \xFB means the square root of a number."});
+  printPageTop(screen, kLessonTitle,
+               {"Below are two special triangles that are often met, with their ratios. For",
+                "these the values of the ratios can be worked out directly. In general, for",
+                "any angle, a table or a calculator is needed, because most triangles or angles",
+                "are not as easy to solve. The sign \xFB means the square root of a number."});
 
   // The 30-60-90 triangle, right angle at (-20, -50).
   screen.drawLine(-210, -50, -20, -50);
@@ -52,11 +51,10 @@ void showSpecialTriangles(Screen& screen, AdapterKind adapter) {
 
 void showRiverExample(Screen& screen) {
   screen.clearWhole();
-  printTitleBlock(screen, kLessonTitle);
-  printRows(screen, 4, 3,
-            {"The figure below shows a river, with a truck on one bank and an engineer on",
-             "the other. The engineer knows that the truck is 25 feet long. He measures",
-             "the angle A as 4.1 degrees. How wide is the river where a bridge is planned?"});
+  printPageTop(screen, kLessonTitle,
+               {"The figure below shows a river, with a truck on one bank and an engineer on",
+                "the other. The engineer knows that the truck is 25 feet long. He measures",
+                "the angle A as 4.1 degrees. How wide is the river where a bridge is planned?"});
   printBlankRun(screen, 38);
 
   screen.drawLine(-150, -100, -150, 50);
