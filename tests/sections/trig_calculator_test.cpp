@@ -53,20 +53,24 @@ TEST(TrigCalculator, PrintsTheResultLineOfEachFunction) {
       {"S", "0", "The sine of  0 degrees =  0"},
       {"C", "0", "The cosine of  0 degrees =  1"},
       {"T", "0", "The tangent of  0 degrees =  0"},
-      {"S", "30", "The sine of  30 degrees =  .4999999882322472"},
-      {"C", "30", "The cosine of  30 degrees =  .8660254105785538"},
-      {"T", "30", "The tangent of  30 degrees =  .5773502510719853"},
-      {"S", "-30", "The sine of -30 degrees = -.4999999882322472"},
-      {"S", "90", "The sine of  90 degrees =  .9999999999999992"},
-      {"C", "90", "The cosine of  90 degrees =  4.07646913057822D-08"},
-      {"T", "90", "The tangent of  90 degrees =  24531033.3027876"},
-      {"T", "-90", "The tangent of -90 degrees = -24531033.3027876"},
-      {"S", "180", "The sine of  180 degrees =  8.152938261156434D-08"},
-      {"C", "180", "The cosine of  180 degrees = -.9999999999999967"},
-      {"T", "270", "The tangent of  270 degrees =  8177011.100929162"},
-      {"S", "360", "The sine of  360 degrees = -1.630587652231281D-07"},
-      {"S", "30.123456789", "The sine of  30.12346 degrees =  .501864877259388"},
+      {"S", "30", "The sine of  30 degrees =  .5"},
+      {"C", "30", "The cosine of  30 degrees =  .8660254037844386"},
+      {"T", "30", "The tangent of  30 degrees =  .5773502691896257"},
+      {"S", "-30", "The sine of -30 degrees = -.5"},
+      {"S", "90", "The sine of  90 degrees =  1"},
+      {"C", "90", "The cosine of  90 degrees =  0"},
+      {"T", "90", "The tangent of  90 degrees =  undefined"},
+      {"T", "-90", "The tangent of -90 degrees =  undefined"},
+      {"S", "180", "The sine of  180 degrees =  0"},
+      {"C", "180", "The cosine of  180 degrees = -1"},
+      {"T", "270", "The tangent of  270 degrees =  undefined"},
+      {"S", "360", "The sine of  360 degrees =  0"},
+      {"S", "30.123456789", "The sine of  30.12346 degrees =  .5018648890608407"},
       {"S", "-0", "The sine of  0 degrees =  0"},
+      {"S", "45", "The sine of  45 degrees =  .7071067811865476"},
+      {"T", "45", "The tangent of  45 degrees =  1"},
+      {"S", "-180", "The sine of -180 degrees =  0"},
+      {"T", "-180", "The tangent of -180 degrees =  0"},
   };
   const std::string anglePrompt[] = {"Enter angle in degrees for sine", "Enter angle in degrees for cosine",
                                      "Enter angle in degrees for tangent"};
@@ -89,18 +93,19 @@ TEST(TrigCalculator, PrintsTheResultLineOfEachFunction) {
   }
 }
 
-TEST(TrigCalculator, PrintsAnglesBeyondTwoToThe31RadiansLikeAnyOther) {
+TEST(TrigCalculator, PrintsTheValueForAnglesOfAnySize) {
   struct Case {
     std::string letter;
     std::string angle;
     std::string resultLine;
   };
   const Case cases[] = {
-      {"S", "1.2304E+11", "The sine of  1.2304E+11 degrees =  .981340157746862"},
-      {"S", "123050000000", "The sine of  1.2305E+11 degrees = -.999934743399929"},
-      {"C", "1E12", "The cosine of  1E+12 degrees = -.3809349325875706"},
-      {"T", "-1D20", "The tangent of -1E+20 degrees =  .1166158717764865"},
-      {"S", "3.402823E+38", "The sine of  3.402823E+38 degrees = -.890357093038194"},
+      {"S", "1.2304E+11", "The sine of  1.2304E+11 degrees =  .5299192642332049"},
+      {"S", "123050000000", "The sine of  1.2305E+11 degrees = -.6946583704589973"},
+      {"C", "1E12", "The cosine of  1E+12 degrees = -.8090169943749475"},
+      {"T", "-1D20", "The tangent of -1E+20 degrees =  28.6362532829156"},
+      {"C", "1E30", "The cosine of  1E+30 degrees = -.5"},
+      {"S", "3.402823E+38", "The sine of  3.402823E+38 degrees = -.4694715627858908"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.letter + " " + c.angle);
@@ -204,7 +209,7 @@ TEST(TrigCalculator, ABadAngleIsAskedForAgainAndTheRowsBelowMoveDown) {
     for (const std::string& line : c.answer) EXPECT_EQ(trimmed(screen.row(row++)), line);
     EXPECT_EQ(trimmed(screen.row(row++)), from(3, prompt + "30"));
     EXPECT_EQ(trimmed(screen.row(row++)), "");
-    EXPECT_EQ(trimmed(screen.row(row++)), from(3, "The sine of  30 degrees =  .4999999882322472"));
+    EXPECT_EQ(trimmed(screen.row(row++)), from(3, "The sine of  30 degrees =  .5"));
     EXPECT_EQ(trimmed(screen.row(row++)), "");
     EXPECT_EQ(trimmed(screen.row(row)), from(3, "Press Enter to continue"));
     EXPECT_EQ(screen.cursor.row, row);

@@ -105,6 +105,36 @@ TEST_P(PlaneFigures, UpperSideOfTheTrapezoidStartsOnTheLeftEdgeOfTheViewport) {
   EXPECT_EQ(boundsOf(figure).left, viewport.x1);
 }
 
+// The lit pixels joined to `seed` across, up, down or diagonally.
+std::vector<Pixel> shapeThrough(const std::vector<Pixel>& figure, Pixel seed) {
+  std::vector<Pixel> shape{seed};
+  for (std::size_t next = 0; next < shape.size(); ++next) {
+    for (Pixel p : figure) {
+      if (std::abs(p.x - shape[next].x) <= 1 && std::abs(p.y - shape[next].y) <= 1 &&
+          std::find(shape.begin(), shape.end(), p) == shape.end())
+        shape.push_back(p);
+    }
+  }
+  return shape;
+}
+
+// Both 640x200 and 640x350 fill a 4:3 picture, here 640x480.
+double heightOn4By3(const Box& box, bool ega) { return (box.bottom - box.top) * 480.0 / (ega ? 350 : 200); }
+
+TEST_P(PlaneFigures, TheSquareOfTheRectanglesPageLooksSquareAndTheOtherBoxDoesNot) {
+  const auto waits = runPlaneLesson(GetParam());
+  ASSERT_GT(waits.size(), std::size_t{kPage10});
+  const Viewport& viewport = waits[kPage10].viewport;
+  const std::vector<Pixel> figure = figurePixels(waits[kPage10].screen);
+  ASSERT_TRUE(litNear(figure, pixelOf(viewport, 20, 0)));
+  const Box square = boundsOf(shapeThrough(figure, pixelOf(viewport, 20, 0)));
+  EXPECT_NEAR(square.right - square.left, heightOn4By3(square, ega()), 2.0);
+
+  ASSERT_TRUE(litNear(figure, pixelOf(viewport, -60, -15)));
+  const Box rectangle = boundsOf(shapeThrough(figure, pixelOf(viewport, -60, -15)));
+  EXPECT_GT((rectangle.right - rectangle.left) / heightOn4By3(rectangle, ega()), 1.4);
+}
+
 // Vertices 50 units across and 95 up and down from (0, -5).
 TEST_P(PlaneFigures, PlotterDrawsTheTriangleClosedAndThreeAndAHalfSidesOpen) {
   const auto waits = runPlaneLesson(GetParam(), "\"3\" Enter a \"3.5\" Enter a " + kLeavePlotter);

@@ -74,7 +74,7 @@ TEST_P(PlanePages, PlaceTheirFixedTextsAtTheirCells) {
       {kPage6, 22, 3, "The Greek letter \xE3 is the symbol for pi."},
       {kPage7, 13, 36, "A"}, {kPage7, 12, 42, "B"},
       {kPage7, 16, 2, "Area          = \xE3" "A*B"},
-      {kPage7, 22, 3, "Eccentricity of 1.0 = a circle, 0.0 = completely flattened. Ecc. = B/A"},
+      {kPage7, 22, 3, "Eccentricity of 0.0 = a circle, nearer 1.0 = flatter. Ecc. = \xFB" "(1 - (B/A)\xFD)"},
       {kPage8, 8, 3, "One complete rotation is 360 degrees."},
       {kPage8, 19, 13, "Equilateral          Isosceles           Scalene"},
       {kPage8, 21, 11, "All angles and sides   Two sides are       All sides and"},

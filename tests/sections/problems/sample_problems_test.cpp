@@ -22,7 +22,7 @@ struct ProblemPage {
 const ProblemPage kPages[] = {
     {{.texts = {{1, 15, kHeading}, {7, 7, "** Plane Geometry"}},
       .paragraphs = {{3, 5, 3}, {9, 10, 3}, {12, 13, 3}, {15, 16, 3}, {18, 19, 3}}},
-     {{10, "1215 tiles"}, {13, "30 sq. inches"}, {16, "30 sq in., 13 inches"}, {19, "42.42 yards."}}},
+     {{10, "1215 tiles"}, {13, "30 sq. inches"}, {16, "30 sq in., 13 inches"}, {19, "42.43 yards."}}},
     {{.texts = {{1, 15, kHeading}, {13, 9, "***  Solid Geometry"}},
       .paragraphs = {{3, 4, 3}, {6, 7, 3}, {9, 11, 3}, {15, 16, 3}, {18, 19, 3}}},
      {{4, "597.4 sq in"},

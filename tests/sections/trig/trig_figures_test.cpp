@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/terminal/terminal_grid.h"
 #include "sections/trig/trig_lesson_run.h"
 
 namespace {
@@ -110,6 +111,31 @@ TEST_P(TrigFigures, TheRiverBanksRunUpFromTheBottomOfTheViewport) {
       for (int y = (row - 1) * cellHeight(); y < row * cellHeight() && y <= v.y2; ++y)
         EXPECT_TRUE(isFigurePixel(river, bottom.x, y)) << "row " << row << " y " << y;
   }
+}
+
+// The truck, (108, -35)-(108, -20), seen on its own: lit from end to end, in
+// cells that hold no text, so that a terminal shows it in braille dots, and
+// with a column of dots between it and the bank.
+TEST_P(TrigFigures, TheTruckIsItsOwnMarkBetweenTheBankAndItsLabel) {
+  const Snapshot& river = at(kRiver);
+  const PixelPoint top = pixel(kWideWindow, 108, -20);
+  const PixelPoint bottom = pixel(kWideWindow, 108, -35);
+  const PixelPoint bank = pixel(kWideWindow, 100, -27);
+  const TerminalGrid grid = terminalGridOf(river.view());
+  for (int y = top.y; y <= bottom.y; ++y) {
+    SCOPED_TRACE("y " + std::to_string(y));
+    EXPECT_TRUE(isFigurePixel(river, top.x, y));
+    const TerminalCell& cell = grid[static_cast<std::size_t>(y / cellHeight() * kColumns + top.x / 8)];
+    EXPECT_GE(cell.glyph, U'\u2800');
+    EXPECT_LE(cell.glyph, U'\u28FF');
+  }
+  const int dotWidth = 4;
+  EXPECT_GE(top.x / dotWidth - bank.x / dotWidth, 2);
+  for (int x = bank.x + 1; x < top.x; ++x) EXPECT_EQ(river.pixel(x, bank.y), 0) << x;
+  std::string label;
+  for (int column = 58; column <= 77; ++column)
+    label += static_cast<char>(grid[static_cast<std::size_t>(14 * kColumns + column - 1)].glyph);
+  EXPECT_EQ(label, "Truck = 25 feet long");
 }
 
 }  // namespace

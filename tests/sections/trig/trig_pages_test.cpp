@@ -84,7 +84,7 @@ TEST_P(TrigPages, PlaceTheirLabelsAtTheirCells) {
       {kRiver, 10, 35, "River"}, {kRiver, 9, 5, "sine ( 4.1" + kDegree + " ) = .071497"},
       {kRiver, 10, 3, "cosine ( 4.1" + kDegree + " ) = .99744"}, {kRiver, 11, 2, "tangent ( 4.1" + kDegree + " ) = .071680"},
       {kRiver, 9, 51, "sine = Y/R"}, {kRiver, 10, 49, "cosine = X/R"}, {kRiver, 11, 48, "tangent = Y/X"},
-      {kRiver, 15, 8, "Engineer ."}, {kRiver, 14, 25, "A = 4.1" + kDegree}, {kRiver, 15, 55, "Truck = 25 feet long"},
+      {kRiver, 15, 8, "Engineer ."}, {kRiver, 14, 25, "A = 4.1" + kDegree}, {kRiver, 15, 58, "Truck = 25 feet long"},
   };
   for (const Placed& c : cases) {
     SCOPED_TRACE("wait " + std::to_string(c.wait) + " row " + std::to_string(c.row) + ": " + c.text);
