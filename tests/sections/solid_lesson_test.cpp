@@ -5,6 +5,7 @@
 #include "screen/screen.h"
 #include "sections/sections.h"
 #include "support/headless_run.h"
+#include "support/screen_text.h"
 
 namespace {
 
@@ -18,8 +19,6 @@ struct Placed {
 std::string at(const Snapshot& s, int row, int column, std::size_t length) {
   return s.row(row).substr(static_cast<std::size_t>(column - 1), length);
 }
-
-std::string trimmed(const std::string& row) { return row.substr(0, row.find_last_not_of(' ') + 1); }
 
 const std::string kNarrow = "***   Geometry in Space   ***";
 const std::string kWide = "***   Geometry in Space     ***";

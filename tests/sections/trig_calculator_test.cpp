@@ -7,10 +7,9 @@
 #include "sections/sections.h"
 #include "shell/program.h"
 #include "support/headless_run.h"
+#include "support/screen_text.h"
 
 namespace {
-
-std::string trimmed(const std::string& row) { return row.substr(0, row.find_last_not_of(' ') + 1); }
 
 // A row as it should read: `text` from `column`, blanks elsewhere.
 std::string from(int column, const std::string& text) {

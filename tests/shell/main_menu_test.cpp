@@ -3,10 +3,9 @@
 #include "screen/screen.h"
 #include "shell/program.h"
 #include "support/headless_run.h"
+#include "support/screen_text.h"
 
 namespace {
-
-std::string trimmed(const std::string& row) { return row.substr(0, row.find_last_not_of(' ') + 1); }
 
 TEST(MainMenu, DrawsEveryRowAtItsColumn) {
   const HeadlessRun run = runHeadless(MainMenu, "");

@@ -4,13 +4,12 @@
 #include "screen/screen.h"
 #include "shell/program.h"
 #include "support/headless_run.h"
+#include "support/screen_text.h"
 
 namespace {
 
 constexpr std::uint8_t kBlock = 0xDB;
 constexpr std::uint8_t kSquare = 0xFE;
-
-std::string trimmed(const std::string& row) { return row.substr(0, row.find_last_not_of(' ') + 1); }
 
 TEST(Opening, FramesTheFigureAndWaitsForAKey) {
   const HeadlessRun run = runHeadless(showOpening, "");
@@ -114,11 +113,12 @@ TEST(Startup, KeysTypedAheadEndTheOpeningAndTheTitleAtOnce) {
         showOpening(screen);
         showTitleScreen(screen);
       },
-      "a b");
-  // Only the opening's own wait asked for a key: both keys were delivered there
-  // one per wait, the title's wait found the second one.
+      "a b", KeyDelivery::TypedAhead);
+  // Both keys were typed during the opening's first pause: neither wait had
+  // to ask for one.
   EXPECT_FALSE(run.keysExhausted);
-  EXPECT_EQ(run.waits.size(), 2u);
+  EXPECT_TRUE(run.waits.empty());
+  EXPECT_EQ(textAt(run.last, 21, 30, 17), "< Press any key >");
 }
 
 TEST(PausePrompt, StandsOnRowTwentyFiveWithoutScrolling) {

@@ -30,15 +30,6 @@ std::vector<LessonWait> runPlaneLesson(const std::string& adapterKey, const std:
   return waits;
 }
 
-std::string textAt(const Snapshot& screen, int row, int column, std::size_t length) {
-  return screen.row(row).substr(static_cast<std::size_t>(column - 1), length);
-}
-
-std::string trimmedRow(const Snapshot& screen, int row) {
-  const std::string text = screen.row(row);
-  return text.substr(0, text.find_last_not_of(' ') + 1);
-}
-
 std::vector<Pixel> figurePixels(const Snapshot& screen) {
   std::vector<Pixel> lit;
   if (screen.pixels.empty()) return lit;

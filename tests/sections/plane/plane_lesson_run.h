@@ -31,11 +31,6 @@ inline const std::string kLeavePlotter = "q Enter a";
 // the lesson must end by itself once the keys are used up.
 std::vector<LessonWait> runPlaneLesson(const std::string& adapterKey, const std::string& plotterKeys = kLeavePlotter);
 
-// The `length` characters of `row` from `column` on.
-std::string textAt(const Snapshot& screen, int row, int column, std::size_t length);
-// A row without its trailing blanks.
-std::string trimmedRow(const Snapshot& screen, int row);
-
 // The lit pixels that are not part of printed text: those in cells that hold
 // a blank.
 struct Pixel {

@@ -5,6 +5,7 @@
 #include "sections/plane/plane_lesson_run.h"
 #include "shell/program.h"
 #include "support/headless_run.h"
+#include "support/screen_text.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "sections/plane/plane_lesson_run.h"
+#include "support/screen_text.h"
 
 namespace {
 

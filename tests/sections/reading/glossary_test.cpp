@@ -2,6 +2,7 @@
 
 #include "sections/page_layout.h"
 #include "sections/sections.h"
+#include "support/screen_text.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST(Glossary, LeavesItsLastPageOnTheScreen) {
 }
 
 TEST(Glossary, KeysTypedAheadSkipOnePageEach) {
-  const HeadlessRun run = runSectionTypedAhead(showGlossary, "x x");
+  const HeadlessRun run = runSection(showGlossary, "x x", KeyDelivery::TypedAhead);
   ASSERT_TRUE(run.keysExhausted);
   ASSERT_EQ(run.waits.size(), 2u);
   EXPECT_EQ(trimmedRow(run.waits[0], 5).rfind(" Acute Angle - ", 0), 0u);

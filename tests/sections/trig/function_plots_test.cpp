@@ -9,6 +9,7 @@
 #include "screen/screen.h"
 #include "sections/trig/plot_curve.h"
 #include "sections/trig/trig_lesson_run.h"
+#include "support/screen_text.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "sections/trig/trig_lesson_run.h"
+#include "support/screen_text.h"
 
 namespace {
 

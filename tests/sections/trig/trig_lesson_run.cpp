@@ -13,10 +13,6 @@ HeadlessRun runTrigLessonWith(const std::string& adapterKey) {
   return page_checks::runSection(runTrigLesson, script);
 }
 
-std::string textAt(const Snapshot& screen, int row, int column, std::size_t length) {
-  return screen.row(row).substr(static_cast<std::size_t>(column - 1), length);
-}
-
 bool pixelOf(const WorldWindow& window, const Viewport& viewport, double x, double y, PixelPoint& pixel) {
   const double sx = (viewport.x2 - viewport.x1) / (window.x2 - window.x1);
   const double sy = (viewport.y2 - viewport.y1) / (window.y2 - window.y1);

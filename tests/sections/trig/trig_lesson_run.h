@@ -32,9 +32,6 @@ struct Adapter {
 // and one key for every other wait.
 HeadlessRun runTrigLessonWith(const std::string& adapterKey);
 
-// The `length` characters of `row` from `column` on.
-std::string textAt(const Snapshot& screen, int row, int column, std::size_t length);
-
 struct WorldWindow {
   double x1, y1, x2, y2;
 };

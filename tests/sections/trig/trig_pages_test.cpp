@@ -5,11 +5,11 @@
 
 #include "sections/page_layout.h"
 #include "sections/trig/trig_lesson_run.h"
+#include "support/screen_text.h"
 
 namespace {
 
 using namespace trig_checks;
-using page_checks::trimmedRow;
 
 const std::string kHeading = "***   Introduction to Trigonometry   ***";
 const std::string kDegree = "\xF8";
