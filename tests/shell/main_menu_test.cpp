@@ -33,6 +33,31 @@ TEST(MainMenu, DrawsEveryRowAtItsColumn) {
   EXPECT_EQ(menu.cell(2, 24).foreground, 14);
 }
 
+TEST(MainMenu, EachChoiceOpensItsOwnSection) {
+  struct Case {
+    const char* key;
+    int row, column;
+    std::string firstPage;
+  };
+  const Case cases[] = {
+      {"1", 2, 21, "***  How to Use Axiomatica  ***"},
+      {"2", 2, 21, "***   Geometry on a Plane  ***"},
+      {"3", 1, 21, "***   Geometry in Space   ***"},
+      {"4", 2, 19, "***   Introduction to Trigonometry   ***"},
+      {"5", 2, 19, "***   Terms Used in Geometry   ***"},
+      {"6", 2, 19, "***   History of Geometry   ***"},
+      {"7", 2, 15, "***  Trigonometric Function Calculator"},
+      {"8", 1, 15, "***  Sample Problems and Answers  ***"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("choice ") + c.key);
+    const HeadlessRun run = runHeadless(MainMenu, c.key);
+    ASSERT_EQ(run.waits.size(), 2u);
+    EXPECT_EQ(textAt(run.waits[1], c.row, c.column, c.firstPage.size()), c.firstPage);
+    EXPECT_EQ(textAt(run.waits[1], c.row, c.column - 1, 1), " ");
+  }
+}
+
 TEST(MainMenu, ChoiceNineClearsTheScreenAndEndsWithStatusZero) {
   const HeadlessRun run = runHeadless(MainMenu, "x 0 Up F1 9");
   ASSERT_TRUE(run.exitStatus.has_value());

@@ -19,3 +19,6 @@ inline std::string trimmedRow(const Snapshot& screen, int row) { return trimmed(
 inline std::string textAt(const Snapshot& screen, int row, int column, std::size_t length) {
   return screen.row(row).substr(static_cast<std::size_t>(column - 1), length);
 }
+
+// A row as it reads when `text` starts in `column`: for comparing with trimmedRow.
+inline std::string fromColumn(int column, const std::string& text) { return blanks(column - 1) + text; }
