@@ -21,5 +21,9 @@ bool shows(const Snapshot& screen, std::string_view text);
 // PageNotFound naming the text when none does.
 std::size_t waitShowing(const std::vector<Snapshot>& waits, std::string_view text, std::size_t from = 0);
 
-// The screen of that wait.
+// The first wait, from `from` on, whose row `row` shows `text` from `column` on.
+std::size_t waitShowing(const std::vector<Snapshot>& waits, std::string_view text, int row, int column,
+                        std::size_t from = 0);
+
+// The screen of the first wait that shows `text`.
 const Snapshot& pageShowing(const std::vector<Snapshot>& waits, std::string_view text, std::size_t from = 0);

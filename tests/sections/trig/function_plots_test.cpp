@@ -43,9 +43,9 @@ class FunctionPlots : public ::testing::TestWithParam<Adapter> {
  protected:
   void SetUp() override {
     run_ = runTrigLessonWith(GetParam().key);
-    ASSERT_EQ(run_.waits.size(), std::size_t{kWaitCount});
+    s_ = screensOf(run_.waits);
   }
-  const Snapshot& plot(std::size_t number) const { return run_.waits[kFirstPlot + number - 1]; }
+  const Snapshot& plot(std::size_t number) const { return run_.waits[s_.firstPlot + number - 1]; }
   Viewport viewport() const { return GetParam().ega ? Viewport{40, 90, 600, 300} : Viewport{40, 51, 600, 171}; }
 
   PixelSet axes() const {
@@ -81,6 +81,7 @@ class FunctionPlots : public ::testing::TestWithParam<Adapter> {
   double degreesAt(int x) const { return (x - viewport().x1) / 28.0 * 36 - 360; }
 
   HeadlessRun run_;
+  TrigScreens s_{};
 };
 
 INSTANTIATE_TEST_SUITE_P(BothAdapters, FunctionPlots, ::testing::Values(Adapter{"c", false}, Adapter{"E", true}),
@@ -138,7 +139,7 @@ TEST_P(FunctionPlots, TheTangentShowsOnlyNearMultiplesOf180Degrees) {
 TEST_P(FunctionPlots, TheBorderIsGreenOnEgaOnlyAndStaysThroughEveryPlot) {
   const Viewport v = viewport();
   const int expected = GetParam().ega ? 2 : 0;
-  for (std::size_t wait = kPlotIntroduction; wait < kClosingPage; ++wait) {
+  for (std::size_t wait = s_.plotIntroduction; wait < s_.closingPage; ++wait) {
     SCOPED_TRACE("wait " + std::to_string(wait));
     const Snapshot& screen = run_.waits[wait];
     for (int x = v.x1 - 1; x <= v.x2 + 1; ++x) {
@@ -153,7 +154,7 @@ TEST_P(FunctionPlots, TheBorderIsGreenOnEgaOnlyAndStaysThroughEveryPlot) {
 }
 
 TEST_P(FunctionPlots, TheClosingPageReplacesEverythingTheBorderIncluded) {
-  const Snapshot& closing = run_.waits[kClosingPage];
+  const Snapshot& closing = run_.waits[s_.closingPage];
   const Viewport v = viewport();
   EXPECT_EQ(closing.pixel(v.x1 - 1, v.y1 - 1), 0);
   EXPECT_EQ(closing.pixel(v.x2 + 1, v.y2 + 1), 0);

@@ -16,7 +16,7 @@ class TrigFigures : public ::testing::TestWithParam<Adapter> {
  protected:
   void SetUp() override {
     run_ = runTrigLessonWith(GetParam().key);
-    ASSERT_EQ(run_.waits.size(), std::size_t{kWaitCount});
+    s_ = screensOf(run_.waits);
   }
   const Snapshot& at(std::size_t wait) const { return run_.waits[wait]; }
   Viewport figureViewport() const { return GetParam().ega ? Viewport{140, 85, 500, 265} : Viewport{140, 49, 500, 151}; }
@@ -27,13 +27,14 @@ class TrigFigures : public ::testing::TestWithParam<Adapter> {
     return p;
   }
   HeadlessRun run_;
+  TrigScreens s_{};
 };
 
 INSTANTIATE_TEST_SUITE_P(BothAdapters, TrigFigures, ::testing::Values(Adapter{"c", false}, Adapter{"E", true}),
                          [](const auto& info) { return std::string(info.param.ega ? "Ega" : "Cga"); });
 
 TEST_P(TrigFigures, TheAxesSpanTheUnitFigureViewportExactly) {
-  const Snapshot& axes = at(kCoordinateSystem);
+  const Snapshot& axes = at(s_.coordinateSystem);
   const Viewport v = figureViewport();
   const PixelPoint origin = pixel(kUnitWindow, 0, 0);
   EXPECT_EQ(origin, (PixelPoint{320, GetParam().ega ? 175 : 100}));
@@ -55,9 +56,9 @@ TEST_P(TrigFigures, TheAngleLinesEndAtTheirWorldPoints) {
     double x, y;
   };
   const Point ends[] = {
-      {kCoordinateSystem + 1, 90, 50}, {kCoordinateSystem + 1, 95, 35}, {kCoordinateSystem + 2, 90, -50},
-      {kCoordinateSystem + 2, 52, -44}, {kRatios, 50, 50}, {kRatios, 50, 0}, {kQuadrants, -50, 50},
-      {kQuadrants, -50, 0}, {kQuadrants, -40, 59},
+      {s_.coordinateSystem + 1, 90, 50}, {s_.coordinateSystem + 1, 95, 35}, {s_.coordinateSystem + 2, 90, -50},
+      {s_.coordinateSystem + 2, 52, -44}, {s_.ratios, 50, 50}, {s_.ratios, 50, 0}, {s_.quadrants, -50, 50},
+      {s_.quadrants, -50, 0}, {s_.quadrants, -40, 59},
   };
   for (const Point& end : ends) {
     SCOPED_TRACE("wait " + std::to_string(end.wait) + " at " + std::to_string(end.x) + ", " + std::to_string(end.y));
@@ -71,8 +72,8 @@ TEST_P(TrigFigures, TheErasedRowsOfTheRatioScreenCutTheYAxis) {
   const int gapTop = 15 * cellHeight();  // text rows 16-18
   const int gapBottom = 18 * cellHeight() - 1;
   // Before any text reaches rows 16-19 the axis runs through them.
-  for (int y = v.y1; y <= v.y2; ++y) EXPECT_TRUE(isFigurePixel(at(kRatios + 1), 320, y)) << y;
-  for (std::size_t wait = kRatios + 3; wait <= kRatios + 5; ++wait) {
+  for (int y = v.y1; y <= v.y2; ++y) EXPECT_TRUE(isFigurePixel(at(s_.ratios + 1), 320, y)) << y;
+  for (std::size_t wait = s_.ratios + 3; wait <= s_.ratios + 5; ++wait) {
     SCOPED_TRACE("wait " + std::to_string(wait));
     const Snapshot& page = at(wait);
     for (int y = v.y1; y <= v.y2; ++y) {
@@ -83,7 +84,7 @@ TEST_P(TrigFigures, TheErasedRowsOfTheRatioScreenCutTheYAxis) {
 }
 
 TEST_P(TrigFigures, TheSpecialTrianglesHaveTheirCornersOnTheWideWindow) {
-  const Snapshot& triangles = at(kTriangles);
+  const Snapshot& triangles = at(s_.triangles);
   const double corners[][2] = {{-210, -50}, {-20, -50}, {-20, 50}, {0, -50}, {110, -50}, {110, 50}};
   for (const auto& corner : corners) {
     SCOPED_TRACE(std::to_string(corner[0]) + ", " + std::to_string(corner[1]));
@@ -100,7 +101,7 @@ TEST_P(TrigFigures, TheSpecialTrianglesHaveTheirCornersOnTheWideWindow) {
 }
 
 TEST_P(TrigFigures, TheRiverBanksRunUpFromTheBottomOfTheViewport) {
-  const Snapshot& river = at(kRiver);
+  const Snapshot& river = at(s_.river);
   const Viewport v = figureViewport();
   for (double bank : {-150.0, 100.0}) {
     SCOPED_TRACE(bank);

@@ -9,19 +9,24 @@
 
 namespace trig_checks {
 
-// The lesson's waits for a key, in order, and how many there are.
-enum LessonWait : std::size_t {
-  kAdapterPrompt = 0,      // screen 1
-  kCoordinateSystem = 1,   // screen 2: the axes, the first angle, the second angle
-  kRatios = 4,             // screen 3: the figure, then five text steps
-  kQuadrants = 10,         // screen 4: the figure, the signs, the quadrants
-  kTriangles = 13,         // screen 5
-  kRiver = 14,             // screen 6: the question, the solution, the further question
-  kPlotIntroduction = 17,  // screen 7, before the plots
-  kFirstPlot = 18,         // screen 7: the ten plots
-  kClosingPage = 28,       // screen 8
-  kWaitCount = 29,
+// Where each screen of the lesson begins among its waits, each found by a
+// text that its first wait shows; a screen's later steps follow it one wait
+// each.
+struct TrigScreens {
+  std::size_t adapterPrompt;     // screen 1
+  std::size_t coordinateSystem;  // screen 2: the axes, the first angle, the second angle
+  std::size_t ratios;            // screen 3: the figure, then five text steps
+  std::size_t quadrants;         // screen 4: the figure, the signs, the quadrants
+  std::size_t triangles;         // screen 5
+  std::size_t river;             // screen 6: the question, the solution, the further question
+  std::size_t plotIntroduction;  // screen 7, before the plots
+  std::size_t firstPlot;         // screen 7: the ten plots
+  std::size_t closingPage;       // screen 8
 };
+TrigScreens screensOf(const std::vector<Snapshot>& waits);
+
+// The caption of each of the ten plots.
+extern const std::string kPlotCaptions[10];
 
 struct Adapter {
   const char* key;  // the key typed at the adapter prompt
@@ -29,7 +34,7 @@ struct Adapter {
 };
 
 // The lesson as the main menu runs it, with `adapterKey` at the adapter prompt
-// and one key for every other wait.
+// and one key for every other wait; it must end by itself.
 HeadlessRun runTrigLessonWith(const std::string& adapterKey);
 
 struct WorldWindow {
