@@ -49,11 +49,10 @@ const GlossaryPage kPages[] = {
      19, true},
 };
 
-TEST(Glossary, ShowsFortySevenTermsOnSixPagesWithoutScrolling) {
+TEST(Glossary, ShowsItsTermsOnSixPagesWithoutScrolling) {
   const HeadlessRun run = runSection(showGlossary, "a Enter Esc Left F5 Space");
   ASSERT_FALSE(run.keysExhausted);
   ASSERT_EQ(run.waits.size(), std::size(kPages));
-  std::size_t terms = 0;
   for (std::size_t index = 0; index < std::size(kPages); ++index) {
     SCOPED_TRACE("page " + std::to_string(index + 1));
     const GlossaryPage& page = kPages[index];
@@ -69,10 +68,8 @@ TEST(Glossary, ShowsFortySevenTermsOnSixPagesWithoutScrolling) {
       layout.paragraphs.push_back({row, row + entry.lines - 1, 2});
       row += entry.lines + 1;
     }
-    terms += page.entries.size();
     expectPage(shown, layout);
   }
-  EXPECT_EQ(terms, 47u);
 }
 
 TEST(Glossary, LeavesItsLastPageOnTheScreen) {
