@@ -33,7 +33,7 @@ void expectPage(const Snapshot& page, const PageLayout& layout) {
   std::set<int> named;
   for (const PageLayout::Text& text : layout.texts) {
     SCOPED_TRACE("row " + std::to_string(text.row));
-    EXPECT_EQ(trimmedRow(page, text.row), blanks(text.column - 1) + text.text);
+    EXPECT_EQ(trimmedRow(page, text.row), fromColumn(text.column, text.text));
     named.insert(text.row);
   }
 
@@ -58,7 +58,7 @@ void expectPage(const Snapshot& page, const PageLayout& layout) {
 
   {
     SCOPED_TRACE("prompt row " + std::to_string(layout.promptRow));
-    EXPECT_EQ(trimmedRow(page, layout.promptRow), blanks(kPromptColumn - 1) + std::string(kPromptText));
+    EXPECT_EQ(trimmedRow(page, layout.promptRow), fromColumn(kPromptColumn, std::string(kPromptText)));
     named.insert(layout.promptRow);
     if (layout.promptLineEnd) {
       EXPECT_EQ(page.cursor.row, layout.promptRow + 1);

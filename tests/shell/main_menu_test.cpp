@@ -25,7 +25,7 @@ TEST(MainMenu, DrawsEveryRowAtItsColumn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(trimmed(menu.row(c.row)), std::string(static_cast<std::size_t>(c.column - 1), ' ') + c.text);
+    EXPECT_EQ(trimmed(menu.row(c.row)), fromColumn(c.column, c.text));
   }
   for (int row : {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25}) EXPECT_EQ(trimmed(menu.row(row)), "") << row;
   EXPECT_EQ(menu.cursor.row, 24);

@@ -13,34 +13,34 @@ struct Box {
   friend bool operator==(Box, Box) = default;
 };
 
-Box boundsOf(const std::vector<Pixel>& figure) {
+Box boundsOf(const std::vector<PixelPoint>& figure) {
   Box box{640, 350, -1, -1};
-  for (Pixel p : figure) box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
+  for (PixelPoint p : figure) box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
                                 std::max(box.bottom, p.y)};
   return box;
 }
 
-std::vector<Pixel> withoutPixelsOf(const std::vector<Pixel>& figure, const std::vector<Pixel>& earlier) {
-  std::vector<Pixel> added;
-  for (Pixel p : figure)
+std::vector<PixelPoint> withoutPixelsOf(const std::vector<PixelPoint>& figure, const std::vector<PixelPoint>& earlier) {
+  std::vector<PixelPoint> added;
+  for (PixelPoint p : figure)
     if (std::find(earlier.begin(), earlier.end(), p) == earlier.end()) added.push_back(p);
   return added;
 }
 
-bool inside(Pixel p, const Viewport& v) { return p.x >= v.x1 && p.x <= v.x2 && p.y >= v.y1 && p.y <= v.y2; }
+bool inside(PixelPoint p, const Viewport& v) { return p.x >= v.x1 && p.x <= v.x2 && p.y >= v.y1 && p.y <= v.y2; }
 
 using namespace plane_pages;
 
 // Where the lesson's figures stand on each adapter's screen.
 struct Adapter {
   const char* key;
-  Pixel circlesCentre;       // (0, 0) on the circle pages
+  PixelPoint circlesCentre;       // (0, 0) on the circle pages
   int pointsRow;             // of A (-50, 0) and B (50, 0)
   int trapezoidTop;          // the upper side, y = -20
-  Pixel triangle[4];         // three vertices and the middle of a side, of the triangle plotted
-  Pixel threeAndAHalf[4];    // vertices of the three and a half sides plotted
-  Pixel unclosed;            // where a fourth side would close them
-  Pixel square[3];           // three vertices of the square plotted
+  PixelPoint triangle[4];         // three vertices and the middle of a side, of the triangle plotted
+  PixelPoint threeAndAHalf[4];    // vertices of the three and a half sides plotted
+  PixelPoint unclosed;            // where a fourth side would close them
+  PixelPoint square[3];           // three vertices of the square plotted
 };
 
 const Adapter kCga{"c",
@@ -73,11 +73,11 @@ TEST_P(PlaneFigures, DrawNothingOutsideTheViewportOfTheirPage) {
   const std::size_t areaTable = waits.waitShowing(kAreaTable);
   for (std::size_t wait = waits.waitShowing(kStepA); wait < waits.size(); ++wait) {
     SCOPED_TRACE("wait " + std::to_string(wait));
-    const std::vector<Pixel> figure = figurePixels(waits[wait].screen);
+    const std::vector<PixelPoint> figure = figurePixels(waits[wait].screen);
     if (wait < waits.waitShowing(kPlotter)) {
       EXPECT_FALSE(figure.empty());
     }
-    const auto outside = std::find_if(figure.begin(), figure.end(), [&](Pixel p) { return !inside(p, waits[wait].viewport); });
+    const auto outside = std::find_if(figure.begin(), figure.end(), [&](PixelPoint p) { return !inside(p, waits[wait].viewport); });
     EXPECT_TRUE(outside == figure.end()) << "lit at " << outside->x << "," << outside->y;
   }
   EXPECT_TRUE(figurePixels(waits[areaTable].screen).empty());
@@ -85,16 +85,16 @@ TEST_P(PlaneFigures, DrawNothingOutsideTheViewportOfTheirPage) {
 
 TEST_P(PlaneFigures, ArcOverTheTwoPointsEndsWithinAPixelOfA) {
   const auto waits = runPlaneLesson(GetParam().key);
-  const Pixel a{230, GetParam().pointsRow};
-  const Pixel b{410, GetParam().pointsRow};
-  const std::vector<Pixel> points = figurePixels(waits.showing(kStepA).screen);
+  const PixelPoint a{230, GetParam().pointsRow};
+  const PixelPoint b{410, GetParam().pointsRow};
+  const std::vector<PixelPoint> points = figurePixels(waits.showing(kStepA).screen);
   EXPECT_TRUE(litNear(points, a));
   EXPECT_TRUE(litNear(points, b));
-  const std::vector<Pixel> arc = withoutPixelsOf(figurePixels(waits.showing(kStepB).screen), points);
+  const std::vector<PixelPoint> arc = withoutPixelsOf(figurePixels(waits.showing(kStepB).screen), points);
   ASSERT_FALSE(arc.empty());
   EXPECT_TRUE(litNear(arc, a));
   EXPECT_TRUE(litNear(arc, b));
-  for (Pixel p : arc) EXPECT_LE(p.y, a.y) << "the arc is the upper half: " << p.x << "," << p.y;
+  for (PixelPoint p : arc) EXPECT_LE(p.y, a.y) << "the arc is the upper half: " << p.x << "," << p.y;
 }
 
 TEST_P(PlaneFigures, CircleOfTheTermsPageIsAsLargeAsTheLargestConcentricCircle) {
@@ -110,7 +110,7 @@ TEST_P(PlaneFigures, CircleOfTheTermsPageIsAsLargeAsTheLargestConcentricCircle) 
 TEST_P(PlaneFigures, EllipsesAreFlattenedByTheAspectOfTheAdapter) {
   const auto waits = runPlaneLesson(GetParam().key);
   const Box ellipses = boundsOf(figurePixels(waits.showing(kEllipses).screen));
-  const Pixel centre = GetParam().circlesCentre;
+  const PixelPoint centre = GetParam().circlesCentre;
   EXPECT_EQ(ellipses.left, centre.x - 162);
   EXPECT_EQ(ellipses.right, centre.x + 162);
   const int reach = ega() ? 49 : 29;  // 162 x 0.3 and 162 x 0.18
@@ -122,10 +122,10 @@ TEST_P(PlaneFigures, EllipsesAreFlattenedByTheAspectOfTheAdapter) {
 TEST_P(PlaneFigures, UpperSideOfTheTrapezoidStartsOnTheLeftEdgeOfTheViewport) {
   const auto waits = runPlaneLesson(GetParam().key);
   const LessonWait trapezoid = waits.showing(kTrapezoid);
-  const std::vector<Pixel> figure = figurePixels(trapezoid.screen);
+  const std::vector<PixelPoint> figure = figurePixels(trapezoid.screen);
   EXPECT_EQ(trapezoid.viewport.x1, 40);
   for (int x = 40; x <= 432; ++x)
-    EXPECT_NE(std::find(figure.begin(), figure.end(), Pixel{x, GetParam().trapezoidTop}), figure.end()) << x;
+    EXPECT_NE(std::find(figure.begin(), figure.end(), PixelPoint{x, GetParam().trapezoidTop}), figure.end()) << x;
   EXPECT_EQ(boundsOf(figure).left, 40);
 }
 
@@ -134,11 +134,11 @@ TEST_P(PlaneFigures, PlotterDrawsTheTriangleClosedAndThreeAndAHalfSidesOpen) {
   const auto waits = runPlaneLesson(GetParam().key, "\"3\" Enter a \"3.5\" Enter a " + kLeavePlotter);
   const std::size_t triangle = waits.waitShowing("equal to  60 ");
   const std::size_t open = waits.waitShowing("equal to  77.14286 ");
-  const std::vector<Pixel> closed = figurePixels(waits[triangle].screen);
-  for (Pixel p : GetParam().triangle) EXPECT_TRUE(litNear(closed, p)) << p.x << "," << p.y;
+  const std::vector<PixelPoint> closed = figurePixels(waits[triangle].screen);
+  for (PixelPoint p : GetParam().triangle) EXPECT_TRUE(litNear(closed, p)) << p.x << "," << p.y;
 
-  const std::vector<Pixel> threeSides = figurePixels(waits[open].screen);
-  for (Pixel p : GetParam().threeAndAHalf) EXPECT_TRUE(litNear(threeSides, p)) << p.x << "," << p.y;
+  const std::vector<PixelPoint> threeSides = figurePixels(waits[open].screen);
+  for (PixelPoint p : GetParam().threeAndAHalf) EXPECT_TRUE(litNear(threeSides, p)) << p.x << "," << p.y;
   EXPECT_FALSE(litNear(threeSides, GetParam().unclosed)) << "no side closes the figure";
   EXPECT_FALSE(litNear(threeSides, GetParam().triangle[3])) << "the triangle was cleared";
 }
@@ -147,11 +147,11 @@ TEST_P(PlaneFigures, PlotterKeepsTheFigureUntilTheNextAcceptedNumber) {
   const auto waits = runPlaneLesson(GetParam().key, "\"3\" Enter a \"2\" Enter \"4\" Enter a " + kLeavePlotter);
   const std::size_t triangle = waits.waitShowing("equal to  60 ");
   const std::size_t square = waits.waitShowing("equal to  90 ");
-  const std::vector<Pixel> figure = figurePixels(waits[triangle].screen);
+  const std::vector<PixelPoint> figure = figurePixels(waits[triangle].screen);
   for (std::size_t wait = triangle + 1; wait < square; ++wait)
     EXPECT_EQ(figurePixels(waits[wait].screen), figure) << wait;
-  const std::vector<Pixel> squareFigure = figurePixels(waits[square].screen);
-  for (Pixel p : GetParam().square) EXPECT_TRUE(litNear(squareFigure, p)) << p.x << "," << p.y;
+  const std::vector<PixelPoint> squareFigure = figurePixels(waits[square].screen);
+  for (PixelPoint p : GetParam().square) EXPECT_TRUE(litNear(squareFigure, p)) << p.x << "," << p.y;
   EXPECT_FALSE(litNear(squareFigure, GetParam().triangle[1]));
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "platform/headless/headless_platform.h"
@@ -36,17 +35,7 @@ std::size_t PlaneLessonRun::waitShowing(std::string_view text, std::size_t from)
   return ::waitShowing(screens, text, from);
 }
 
-std::vector<Pixel> figurePixels(const Snapshot& screen) {
-  std::vector<Pixel> lit;
-  if (screen.pixels.empty()) return lit;
-  const int cellHeight = screen.height / 25;
-  for (int y = 0; y < screen.height; ++y)
-    for (int x = 0; x < screen.width; ++x)
-      if (screen.pixel(x, y) != 0 && screen.cell(y / cellHeight + 1, x / 8 + 1).code == ' ') lit.push_back({x, y});
-  return lit;
-}
-
-bool litNear(const std::vector<Pixel>& figure, Pixel target) {
+bool litNear(const std::vector<PixelPoint>& figure, PixelPoint target) {
   return std::any_of(figure.begin(), figure.end(),
-                     [&](Pixel p) { return std::abs(p.x - target.x) <= 1 && std::abs(p.y - target.y) <= 1; });
+                     [&](PixelPoint p) { return std::abs(p.x - target.x) <= 1 && std::abs(p.y - target.y) <= 1; });
 }

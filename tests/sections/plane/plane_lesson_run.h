@@ -7,6 +7,7 @@
 
 #include "platform/headless/snapshot.h"
 #include "screen/graphics_canvas.h"
+#include "support/figure_pixels.h"
 
 // A fixed text of each page (and of each step of page 4), by which the tests
 // find the page's wait.
@@ -61,14 +62,6 @@ inline const std::string kLeavePlotter = "q Enter a";
 // the lesson must end by itself once the keys are used up.
 PlaneLessonRun runPlaneLesson(const std::string& adapterKey, const std::string& plotterKeys = kLeavePlotter);
 
-// The lit pixels that are not part of printed text: those in cells that hold
-// a blank.
-struct Pixel {
-  int x, y;
-  friend bool operator==(Pixel, Pixel) = default;
-};
-std::vector<Pixel> figurePixels(const Snapshot& screen);
-
 // Whether a figure pixel lies within one pixel (across, up, down or
 // diagonally) of `target`.
-bool litNear(const std::vector<Pixel>& figure, Pixel target);
+bool litNear(const std::vector<PixelPoint>& figure, PixelPoint target);

@@ -10,6 +10,7 @@
 #include "screen/screen.h"
 #include "sections/trig/plot_curve.h"
 #include "sections/trig/trig_lesson_run.h"
+#include "support/figure_pixels.h"
 #include "support/screen_text.h"
 
 namespace {

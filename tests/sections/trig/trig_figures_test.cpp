@@ -3,14 +3,12 @@
 #include <string>
 
 #include "sections/trig/trig_lesson_run.h"
+#include "support/figure_pixels.h"
 #include "support/screen_text.h"
 
 namespace {
 
 using namespace trig_checks;
-
-constexpr WorldWindow kUnitWindow{-100, -100, 100, 100};
-constexpr WorldWindow kWideWindow{-210, -100, 170, 100};
 
 class TrigFigures : public ::testing::TestWithParam<Adapter> {
  protected:
@@ -21,11 +19,8 @@ class TrigFigures : public ::testing::TestWithParam<Adapter> {
   const Snapshot& at(std::size_t wait) const { return run_.waits[wait]; }
   Viewport figureViewport() const { return GetParam().ega ? Viewport{140, 85, 500, 265} : Viewport{140, 49, 500, 151}; }
   int cellHeight() const { return GetParam().ega ? 14 : 8; }
-  PixelPoint pixel(const WorldWindow& window, double x, double y) const {
-    PixelPoint p;
-    EXPECT_TRUE(pixelOf(window, figureViewport(), x, y, p)) << x << ", " << y;
-    return p;
-  }
+  // The row of a pixel: the first value for Cga, the second for Ega.
+  int row(int cga, int ega) const { return GetParam().ega ? ega : cga; }
   HeadlessRun run_;
   TrigScreens s_{};
 };
@@ -36,8 +31,7 @@ INSTANTIATE_TEST_SUITE_P(BothAdapters, TrigFigures, ::testing::Values(Adapter{"c
 TEST_P(TrigFigures, TheAxesSpanTheUnitFigureViewportExactly) {
   const Snapshot& axes = at(s_.coordinateSystem);
   const Viewport v = figureViewport();
-  const PixelPoint origin = pixel(kUnitWindow, 0, 0);
-  EXPECT_EQ(origin, (PixelPoint{320, GetParam().ega ? 175 : 100}));
+  const PixelPoint origin{320, row(100, 175)};
   for (int x = v.x1; x <= v.x2; ++x) EXPECT_TRUE(isFigurePixel(axes, x, origin.y)) << x;
   for (int y = v.y1; y <= v.y2; ++y) EXPECT_TRUE(isFigurePixel(axes, origin.x, y)) << y;
   EXPECT_EQ(axes.pixel(v.x1 - 1, origin.y), 0);
@@ -51,19 +45,26 @@ TEST_P(TrigFigures, TheAxesSpanTheUnitFigureViewportExactly) {
 }
 
 TEST_P(TrigFigures, TheAngleLinesEndAtTheirWorldPoints) {
+  // The world points of the window (-100, -100)-(100, 100) and their pixels.
   struct Point {
     std::size_t wait;
-    double x, y;
+    const char* world;
+    PixelPoint pixel;
   };
   const Point ends[] = {
-      {s_.coordinateSystem + 1, 90, 50}, {s_.coordinateSystem + 1, 95, 35}, {s_.coordinateSystem + 2, 90, -50},
-      {s_.coordinateSystem + 2, 52, -44}, {s_.ratios, 50, 50}, {s_.ratios, 50, 0}, {s_.quadrants, -50, 50},
-      {s_.quadrants, -50, 0}, {s_.quadrants, -40, 59},
+      {s_.coordinateSystem + 1, "90, 50", {482, row(75, 130)}},
+      {s_.coordinateSystem + 1, "95, 35", {491, row(82, 143)}},
+      {s_.coordinateSystem + 2, "90, -50", {482, row(125, 220)}},
+      {s_.coordinateSystem + 2, "52, -44", {414, row(122, 215)}},
+      {s_.ratios, "50, 50", {410, row(75, 130)}},
+      {s_.ratios, "50, 0", {410, row(100, 175)}},
+      {s_.quadrants, "-50, 50", {230, row(75, 130)}},
+      {s_.quadrants, "-50, 0", {230, row(100, 175)}},
+      {s_.quadrants, "-40, 59", {248, row(70, 122)}},
   };
   for (const Point& end : ends) {
-    SCOPED_TRACE("wait " + std::to_string(end.wait) + " at " + std::to_string(end.x) + ", " + std::to_string(end.y));
-    const PixelPoint p = pixel(kUnitWindow, end.x, end.y);
-    EXPECT_TRUE(isFigurePixel(at(end.wait), p.x, p.y));
+    SCOPED_TRACE("wait " + std::to_string(end.wait) + " at " + end.world);
+    EXPECT_TRUE(isFigurePixel(at(end.wait), end.pixel.x, end.pixel.y));
   }
 }
 
@@ -85,15 +86,16 @@ TEST_P(TrigFigures, TheErasedRowsOfTheRatioScreenCutTheYAxis) {
 
 TEST_P(TrigFigures, TheSpecialTrianglesHaveTheirCornersOnTheWideWindow) {
   const Snapshot& triangles = at(s_.triangles);
-  const double corners[][2] = {{-210, -50}, {-20, -50}, {-20, 50}, {0, -50}, {110, -50}, {110, 50}};
-  for (const auto& corner : corners) {
-    SCOPED_TRACE(std::to_string(corner[0]) + ", " + std::to_string(corner[1]));
-    const PixelPoint p = pixel(kWideWindow, corner[0], corner[1]);
-    EXPECT_TRUE(isFigurePixel(triangles, p.x, p.y));
+  // The corners (-210, -50), (-20, -50), (-20, 50), (0, -50), (110, -50) and
+  // (110, 50) of the window (-210, -100)-(170, 100).
+  const PixelPoint corners[] = {{140, row(125, 220)}, {320, row(125, 220)}, {320, row(75, 130)},
+                                {339, row(125, 220)}, {443, row(125, 220)}, {443, row(75, 130)}};
+  for (const PixelPoint& corner : corners) {
+    SCOPED_TRACE(std::to_string(corner.x) + ", " + std::to_string(corner.y));
+    EXPECT_TRUE(isFigurePixel(triangles, corner.x, corner.y));
   }
-  EXPECT_EQ(pixel(kWideWindow, -20, -50).x, 320);
   // The right angle of the first triangle: its base runs left and its leg up.
-  const PixelPoint right = pixel(kWideWindow, -20, -50);
+  const PixelPoint right = corners[1];
   EXPECT_TRUE(isFigurePixel(triangles, right.x - 3, right.y));
   EXPECT_TRUE(isFigurePixel(triangles, right.x, right.y - 3));
   EXPECT_EQ(triangles.pixel(right.x + 1, right.y), 0);
@@ -103,10 +105,10 @@ TEST_P(TrigFigures, TheSpecialTrianglesHaveTheirCornersOnTheWideWindow) {
 TEST_P(TrigFigures, TheRiverBanksRunUpFromTheBottomOfTheViewport) {
   const Snapshot& river = at(s_.river);
   const Viewport v = figureViewport();
-  for (double bank : {-150.0, 100.0}) {
-    SCOPED_TRACE(bank);
-    const PixelPoint bottom = pixel(kWideWindow, bank, -100);
-    EXPECT_EQ(bottom.y, v.y2);
+  // The banks stand at x = -150 and 100 of the window (-210, -100)-(170, 100).
+  for (int column : {197, 434}) {
+    SCOPED_TRACE(column);
+    const PixelPoint bottom{column, v.y2};
     // Text rows 12-13 and 16-19 hold no text over the banks.
     for (int row : {12, 13, 16, 17, 18, 19})
       for (int y = (row - 1) * cellHeight(); y < row * cellHeight() && y <= v.y2; ++y)

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "screen/graphics_canvas.h"
 #include "support/headless_run.h"
 
 namespace trig_checks {
@@ -36,18 +35,5 @@ struct Adapter {
 // The lesson as the main menu runs it, with `adapterKey` at the adapter prompt
 // and one key for every other wait; it must end by itself.
 HeadlessRun runTrigLessonWith(const std::string& adapterKey);
-
-struct WorldWindow {
-  double x1, y1, x2, y2;
-};
-
-// Where a world point lands: the mapping of a window onto a viewport, rounded
-// to the nearest pixel, halves to even. False when it lands outside the
-// viewport.
-bool pixelOf(const WorldWindow& window, const Viewport& viewport, double x, double y, PixelPoint& pixel);
-
-// Whether a pixel is lit in a cell that holds a blank, so belongs to a figure
-// rather than to printed text.
-bool isFigurePixel(const Snapshot& screen, int x, int y);
 
 }  // namespace trig_checks
