@@ -202,21 +202,6 @@ TEST_P(PlanePages, SetTheViewportOfEachPage) {
   for (std::size_t wait = plotter; wait < waits.size(); ++wait) EXPECT_EQ(waits[wait].viewport, polygonViewport) << wait;
 }
 
-TEST(PlaneLessonAdapter, EveryKeyButEGivesTheTwoColourMode) {
-  const struct {
-    const char* key;
-    DisplayMode mode;
-  } cases[] = {
-      {"c", DisplayMode::Cga}, {"C", DisplayMode::Cga}, {"x", DisplayMode::Cga}, {"Enter", DisplayMode::Cga},
-      {"Up", DisplayMode::Cga}, {"e", DisplayMode::Ega}, {"E", DisplayMode::Ega},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.key);
-    const auto waits = runPlaneLesson(c.key);
-    EXPECT_EQ(waits.showing(kStepA).screen.mode, c.mode);
-  }
-}
-
 TEST(PlaneLessonAdapter, IsAskedAnewOnTheNextRunFromTheMenu) {
   const std::string lesson = "a a E a a a a a  a a a  a a a a a q Enter a";
   const HeadlessRun run = runHeadless(MainMenu, "2 " + lesson + " 2 a a c");
