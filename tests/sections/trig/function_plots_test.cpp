@@ -11,6 +11,7 @@
 #include "sections/trig/plot_curve.h"
 #include "sections/trig/trig_lesson_run.h"
 #include "support/figure_pixels.h"
+#include "support/page_finder.h"
 #include "support/screen_text.h"
 
 namespace {
@@ -35,7 +36,7 @@ class FunctionPlots : public ::testing::TestWithParam<Adapter> {
     run_ = runTrigLessonWith(GetParam().key);
     s_ = screensOf(run_.waits);
   }
-  const Snapshot& plot(std::size_t number) const { return run_.waits[s_.firstPlot + number - 1]; }
+  const Snapshot& plot(std::size_t number) const { return pageShowing(run_.waits, kPlotCaptions[number - 1]); }
   PlotArea area() const {
     return GetParam().ega ? PlotArea{{40, 90, 600, 300}, 195, 105} : PlotArea{{40, 51, 600, 171}, 111, 60};
   }
@@ -69,11 +70,12 @@ TEST_P(FunctionPlots, EachPlotDrawsBothAxesAcrossTheViewportInWhite) {
   const Viewport v = viewport();
   for (std::size_t number = 1; number <= 10; ++number) {
     SCOPED_TRACE("plot " + std::to_string(number));
-    const PixelSet lit = litInViewport(plot(number));
+    const Snapshot& shown = plot(number);
+    const PixelSet lit = litInViewport(shown);
     for (int x = v.x1; x <= v.x2; ++x) EXPECT_TRUE(lit.contains({x, area().zeroRow})) << x;
     for (int y = v.y1; y <= v.y2; ++y) EXPECT_TRUE(lit.contains({320, y})) << y;
     for (const auto& [x, y] : lit) {
-      if (plot(number).pixel(x, y) != 15) {
+      if (shown.pixel(x, y) != 15) {
         ADD_FAILURE() << "pixel " << x << ", " << y << " is not white";
         break;
       }
