@@ -1,11 +1,15 @@
 #pragma once
 
 // The Screen is the one presentation object of the program. A section calls
-// its operations; the Screen changes its model (the 25x80 cells, the cursor,
-// the graphics pixels) and asks its Platform to present the new frame and to
-// pump keys into the type-ahead buffer whenever the program waits. Sections
-// never see a backend, and nothing in screen/ touches a device, a file or a
-// clock except through the Platform.
+// its operations (and the row-25 prompts of row_prompts.h, built on them); the
+// Screen changes its model (the 25x80 cells, the cursor, the GraphicsCanvas's
+// pixels) and, whenever the program waits, hands its Platform (platform.h) a
+// Frame to present and asks it to pump keys into the type-ahead buffer. A
+// Frame is a view of the model; a backend that compares frames or draws one
+// again keeps a KeptFrame (frame.h). Each mode's size, cells and font come
+// from one table, ModeFacts (display_mode.h). Sections never see a backend,
+// and nothing in screen/ touches a device, a file or a clock except through
+// the Platform.
 
 #include <array>
 #include <chrono>
@@ -36,7 +40,6 @@ class Screen {
   void printDouble(double value, bool lineEnd);
 
   // --- The keyboard ---------------------------------------------------------
-  std::string pollKey();
   std::string waitForKey();
   std::string inputLine(std::string_view prompt);
   float inputNumber(std::string_view prompt);
@@ -64,7 +67,7 @@ class Screen {
 
   // --- What the model holds, for backends and tests ---------------------------
   Frame frame() const;
-  const Cell& cell(int row, int column) const { return cells_[index(row, column)]; }
+  const Cell& cell(int row, int column) const { return cells_[cellIndex(row, column)]; }
   int cursorRow() const { return row_; }
   int cursorColumn() const { return column_; }  // 81 in the line-full state
   DisplayMode mode() const;
@@ -73,9 +76,6 @@ class Screen {
   int background() const { return background_; }
 
  private:
-  static constexpr std::size_t index(int row, int column) {
-    return static_cast<std::size_t>((row - 1) * kColumns + (column - 1));
-  }
   void writeChar(std::uint8_t code);
   void endLine();
   void fitThenPrint(std::string_view text);
@@ -96,7 +96,7 @@ class Screen {
 
   Platform& platform_;
   KeyBuffer keys_;
-  std::array<Cell, kRows * kColumns> cells_{};
+  std::array<Cell, kCellCount> cells_{};
   int row_ = 1;
   int column_ = 1;
   int foreground_ = 7;

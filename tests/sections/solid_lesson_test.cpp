@@ -5,6 +5,7 @@
 #include "screen/screen.h"
 #include "sections/sections.h"
 #include "support/headless_run.h"
+#include "support/key_name.h"
 #include "support/page_finder.h"
 #include "support/screen_text.h"
 
@@ -118,7 +119,7 @@ TEST_P(SolidLesson, LeavesTheSphereOnTheScreenInTheGraphicsMode) {
   EXPECT_EQ(textAt(run.last, 24, 41, 39), "This ends the review of solid geometry.");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothAdapters, SolidLesson, ::testing::Values("C", "E"));
+INSTANTIATE_TEST_SUITE_P(BothAdapters, SolidLesson, ::testing::Values("C", "E"), KeyName());
 
 // The lit pixels of a snapshot within a rectangle, inclusive.
 struct Extent {

@@ -13,7 +13,7 @@ HeadlessRun runHeadless(const std::function<void(Screen&)>& routine, std::vector
                         KeyDelivery delivery) {
   HeadlessRun run;
   HeadlessPlatform platform(std::move(keys), delivery);
-  platform.onWait = [&](const Frame& frame) { run.waits.push_back(Snapshot::of(frame)); };
+  platform.onWait = [&](const Frame& frame) { run.waits.push_back(Snapshot(frame)); };
   Screen screen(platform);
   try {
     routine(screen);
@@ -22,7 +22,7 @@ HeadlessRun runHeadless(const std::function<void(Screen&)>& routine, std::vector
   } catch (const KeysExhausted&) {
     run.keysExhausted = true;
   }
-  run.last = Snapshot::of(screen.frame());
+  run.last = Snapshot(screen.frame());
   run.bells = platform.bells();
   return run;
 }

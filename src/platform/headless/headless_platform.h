@@ -34,6 +34,8 @@ class HeadlessPlatform : public Platform {
   void bell() override { ++bells_; }
 
   int bells() const { return bells_; }
+  // The time limit of every pump, in order.
+  const std::vector<std::chrono::milliseconds>& pumpTimeouts() const { return pumpTimeouts_; }
   std::size_t keysLeft() const { return keys_.size() - next_; }
 
  private:
@@ -44,4 +46,5 @@ class HeadlessPlatform : public Platform {
   std::size_t next_ = 0;
   Frame frame_;
   int bells_ = 0;
+  std::vector<std::chrono::milliseconds> pumpTimeouts_;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "sections/plane/plane_lesson_run.h"
+#include "support/key_name.h"
 
 namespace {
 
@@ -65,8 +66,10 @@ class PlaneFigures : public ::testing::TestWithParam<Adapter> {
   bool ega() const { return std::string(GetParam().key) == "E"; }
 };
 
+void PrintTo(const Adapter& adapter, std::ostream* out) { *out << adapter.key; }
+
 INSTANTIATE_TEST_SUITE_P(BothAdapters, PlaneFigures, ::testing::Values(kCga, kEga),
-                         [](const auto& info) { return std::string(info.param.key) == "E" ? "Ega" : "Cga"; });
+                         [](const auto& info) { return std::string(info.param.key); });
 
 TEST_P(PlaneFigures, DrawNothingOutsideTheViewportOfTheirPage) {
   const auto waits = runPlaneLesson(GetParam().key, "\"3\" Enter a \"1000\" Enter a " + kLeavePlotter);

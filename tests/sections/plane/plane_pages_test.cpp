@@ -5,6 +5,7 @@
 #include "sections/plane/plane_lesson_run.h"
 #include "shell/program.h"
 #include "support/headless_run.h"
+#include "support/key_name.h"
 #include "support/page_finder.h"
 #include "support/screen_text.h"
 
@@ -28,7 +29,7 @@ class PlanePages : public ::testing::TestWithParam<const char*> {
   bool ega() const { return std::string(GetParam()) == "E"; }
 };
 
-INSTANTIATE_TEST_SUITE_P(BothAdapters, PlanePages, ::testing::Values("c", "E"));
+INSTANTIATE_TEST_SUITE_P(BothAdapters, PlanePages, ::testing::Values("c", "E"), KeyName());
 
 TEST_P(PlanePages, PrintTheirTitleOnRowTwoBetweenEmptyRows) {
   const auto waits = runPlaneLesson(GetParam());

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "sections/plane/plane_lesson_run.h"
+#include "support/key_name.h"
 #include "support/screen_text.h"
 
 namespace {
@@ -28,7 +29,7 @@ const Entry kEntries[] = {
 
 class PolygonPlotter : public ::testing::TestWithParam<const char*> {};
 
-INSTANTIATE_TEST_SUITE_P(BothAdapters, PolygonPlotter, ::testing::Values("c", "E"));
+INSTANTIATE_TEST_SUITE_P(BothAdapters, PolygonPlotter, ::testing::Values("c", "E"), KeyName());
 
 TEST_P(PolygonPlotter, AcceptsCountsFromThreeToAThousandAndPrintsTheInteriorAngle) {
   for (const Entry& entry : kEntries) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ struct Adapter {
   const char* key;  // the key typed at the adapter prompt
   bool ega;
 };
+
+// How a failing test names its adapter.
+inline void PrintTo(const Adapter& adapter, std::ostream* out) {
+  *out << '"' << adapter.key << "\" (" << (adapter.ega ? "Ega" : "Cga") << ')';
+}
 
 // The lesson as the main menu runs it, with `adapterKey` at the adapter prompt
 // and one key for every other wait; it must end by itself.
