@@ -35,13 +35,13 @@ using namespace plane_pages;
 // Where the lesson's figures stand on each adapter's screen.
 struct Adapter {
   const char* key;
-  PixelPoint circlesCentre;       // (0, 0) on the circle pages
-  int pointsRow;             // of A (-50, 0) and B (50, 0)
-  int trapezoidTop;          // the upper side, y = -20
-  PixelPoint triangle[4];         // three vertices and the middle of a side, of the triangle plotted
-  PixelPoint threeAndAHalf[4];    // vertices of the three and a half sides plotted
-  PixelPoint unclosed;            // where a fourth side would close them
-  PixelPoint square[3];           // three vertices of the square plotted
+  PixelPoint circlesCentre;     // (0, 0) on the circle pages
+  int pointsRow;                // of A (-50, 0) and B (50, 0)
+  int trapezoidTop;             // the upper side, y = -20
+  PixelPoint triangle[4];       // three vertices and the middle of a side, of the triangle plotted
+  PixelPoint threeAndAHalf[4];  // vertices of the three and a half sides plotted
+  PixelPoint unclosed;          // where a fourth side would close them
+  PixelPoint square[3];         // three vertices of the square plotted
 };
 
 const Adapter kCga{"c",
@@ -80,7 +80,8 @@ TEST_P(PlaneFigures, DrawNothingOutsideTheViewportOfTheirPage) {
     if (wait < waits.waitShowing(kPlotter)) {
       EXPECT_FALSE(figure.empty());
     }
-    const auto outside = std::find_if(figure.begin(), figure.end(), [&](PixelPoint p) { return !inside(p, waits[wait].viewport); });
+    const auto outside =
+        std::find_if(figure.begin(), figure.end(), [&](PixelPoint p) { return !inside(p, waits[wait].viewport); });
     EXPECT_TRUE(outside == figure.end()) << "lit at " << outside->x << "," << outside->y;
   }
   EXPECT_TRUE(figurePixels(waits[areaTable].screen).empty());

@@ -200,7 +200,8 @@ TEST_P(PlanePages, SetTheViewportOfEachPage) {
   for (std::size_t wait = waits.waitShowing(kStepA); wait < figures; ++wait)
     EXPECT_EQ(waits[wait].viewport, circleViewport) << wait;
   for (std::size_t wait = figures; wait < plotter; ++wait) EXPECT_EQ(waits[wait].viewport, figureViewport) << wait;
-  for (std::size_t wait = plotter; wait < waits.size(); ++wait) EXPECT_EQ(waits[wait].viewport, polygonViewport) << wait;
+  for (std::size_t wait = plotter; wait < waits.size(); ++wait)
+    EXPECT_EQ(waits[wait].viewport, polygonViewport) << wait;
 }
 
 TEST(PlaneLessonAdapter, IsAskedAnewOnTheNextRunFromTheMenu) {

@@ -55,7 +55,8 @@ TEST_P(TrigPages, TheAdapterKeyChoosesTheModeOfEveryFigureScreen) {
   EXPECT_EQ(at(s_.adapterPrompt).cell(2, 19).foreground, 14);
   EXPECT_EQ(at(s_.adapterPrompt).cell(2, 19).background, 1);
   const DisplayMode graphics = GetParam().ega ? DisplayMode::Ega : DisplayMode::Cga;
-  for (std::size_t wait = s_.coordinateSystem; wait < run_.waits.size(); ++wait) EXPECT_EQ(at(wait).mode, graphics) << wait;
+  for (std::size_t wait = s_.coordinateSystem; wait < run_.waits.size(); ++wait)
+    EXPECT_EQ(at(wait).mode, graphics) << wait;
   EXPECT_FALSE(run_.keysExhausted);
   EXPECT_EQ(run_.last.mode, graphics);
 }
