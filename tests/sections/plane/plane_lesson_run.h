@@ -46,8 +46,8 @@ struct PlaneLessonRun {
   LessonWait operator[](std::size_t wait) const { return {screens[wait], viewports[wait]}; }
   LessonWait back() const { return (*this)[size() - 1]; }
 
-  // The first wait, from `from` on, that shows `text`; fails the test with
-  // the text when none does.
+  // The first wait, from `from` on, that shows `text`; fails the test,
+  // naming the text, when none does.
   std::size_t waitShowing(std::string_view text, std::size_t from = 0) const;
   LessonWait showing(std::string_view text) const { return (*this)[waitShowing(text)]; }
   // Step e of page 4, the one after step d: its caption is our own prose.

@@ -22,7 +22,8 @@ const std::string kPlotCaptions[10] = {
 };
 
 HeadlessRun runTrigLessonWith(const std::string& adapterKey) {
-  // More keys than the lesson has waits: it ends by itself, and what is left over is never asked for.
+  // More keys than the lesson has waits: it ends by itself, and the keys left
+  // over are never asked for.
   std::string script = adapterKey;
   for (int wait = 1; wait < 60; ++wait) script += " a";
   HeadlessRun run = page_checks::runSection(runTrigLesson, script);
