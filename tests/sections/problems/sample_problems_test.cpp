@@ -2,6 +2,7 @@
 
 #include "sections/page_layout.h"
 #include "sections/sections.h"
+#include "support/screen_text.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST(SampleProblems, LeavesItsLastPageOnTheScreen) {
 }
 
 TEST(SampleProblems, KeysTypedAheadSkipOnePageEach) {
-  const HeadlessRun run = runSectionTypedAhead(showSampleProblems, "x x");
+  const HeadlessRun run = runSection(showSampleProblems, "x x", KeyDelivery::TypedAhead);
   ASSERT_TRUE(run.keysExhausted);
   ASSERT_EQ(run.waits.size(), 2u);
   expectPage(run.waits[0], kPages[0].layout);
