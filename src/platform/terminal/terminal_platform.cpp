@@ -12,6 +12,7 @@
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/terminal_painter.h"
 #include "platform/terminal/terminal_session.h"
+#include "screen/keys.h"
 
 namespace {
 
@@ -119,10 +120,18 @@ class TerminalPlatform : public Platform {
     }
     lastInput_ = Clock::now();
     add(decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count))));
+    // The program asks the terminal nothing, so what it reports is of no use.
+    decoder_.takeReplies();
   }
 
   void add(std::vector<std::string> keys) {
     for (std::string& key : keys) {
+      if (key == keys::ctrl('Z')) {
+        // The continue that ends the stop is read from the signal descriptor,
+        // which then redraws.
+        session_->stop();
+        continue;
+      }
       trace_.key();
       // While the terminal is too small the program shows nothing it could
       // ask about, so Ctrl+C there ends it, as the message says.

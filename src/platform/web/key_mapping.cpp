@@ -2,10 +2,11 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
-#include "platform/sdl_window/text_input.h"
+#include "platform/alt_keys.h"
+#include "screen/cp437.h"
 #include "screen/keys.h"
+#include "screen/utf8.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ constexpr std::uint8_t kShiftTab = 0x0F;
 constexpr std::uint8_t kCtrlHome = 0x77;
 constexpr std::uint8_t kCtrlPgUp = 0x84;
 constexpr std::uint8_t kCtrlPgDn = 0x76;
-constexpr std::uint8_t kAltDigit1 = 0x78;  // Alt+1..Alt+9, then Alt+0
 constexpr int kFunctionKeys = 10;
 
 struct NamedKey {
@@ -38,12 +38,6 @@ constexpr std::array<NamedKey, 10> kEditingKeys = {{
     {"Insert", keys::kIns, keys::kIns},
     {"Delete", keys::kDel, keys::kDel},
 }};
-
-// The PC's scan codes of the letter keys, which Alt with a letter gives.
-constexpr std::array<std::uint8_t, 26> kLetterScanCodes = {
-    0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
-    0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C,
-};
 
 char lowerAscii(std::string_view key) {
   if (key.size() != 1) return 0;
@@ -71,11 +65,13 @@ std::string functionKey(std::string_view key, WebModifiers modifiers) {
   return keys::extended(static_cast<std::uint8_t>(first + number - 1));
 }
 
-std::string altKey(char c) {
-  if (c >= 'a' && c <= 'z') return keys::extended(kLetterScanCodes[static_cast<std::size_t>(c - 'a')]);
-  if (c >= '1' && c <= '9') return keys::extended(static_cast<std::uint8_t>(kAltDigit1 + (c - '1')));
-  if (c == '0') return keys::extended(static_cast<std::uint8_t>(kAltDigit1 + 9));
-  return {};
+// The one character a key types, which code page 437 must hold.
+std::string typedKey(std::string_view key) {
+  if (key.empty()) return {};
+  const utf8::Decoded decoded = utf8::decodeFirst(key);
+  if (decoded.length != key.size() || !decoded.codePoint) return {};
+  const std::optional<std::uint8_t> code = cp437::typedCode(*decoded.codePoint);
+  return code ? keys::ordinary(*code) : "";
 }
 
 }  // namespace
@@ -92,14 +88,11 @@ std::string pcKeyForWebKey(std::string_view key, WebModifiers modifiers, bool li
   if (std::string function = functionKey(key, modifiers); !function.empty()) return lineBeingTyped ? function : "";
 
   // Ctrl and Alt together are AltGr on many keyboards: they type characters.
-  const bool shortcut = modifiers.ctrl != modifiers.alt;
-  if (shortcut) {
+  if (modifiers.ctrl != modifiers.alt) {
     if (!lineBeingTyped) return {};
     const char c = lowerAscii(key);
     if (modifiers.ctrl) return c >= 'a' && c <= 'z' ? keys::ctrl(static_cast<char>(c - 'a' + 'A')) : "";
-    if (std::string alt = altKey(c); !alt.empty()) return alt;
+    if (const auto scanCode = altScanCode(c)) return keys::extended(*scanCode);
   }
-  // A key that types one character, which code page 437 must hold.
-  const std::vector<std::string> typed = keysFromText(key);
-  return typed.size() == 1 ? typed.front() : "";
+  return typedKey(key);
 }
