@@ -32,7 +32,7 @@ run(() => withBrowser(async (browser, url) => {
   assert.equal(promptRow(await program.rows()), `${kPrompt}145`);
 
   await program.type('Enter');
-  assert.ok((await program.rows()).some((row) => row.startsWith('  The sine of  145 degrees =  .57357649015004')));
+  assert.ok((await program.rows()).some((row) => row.startsWith('  The sine of  145 degrees =  .573576436351046 ')));
 
   // Away from a typed line (here at the menu) the program takes no function
   // key or shortcut, so that the browser's own (F5, Ctrl+F) keep working; it

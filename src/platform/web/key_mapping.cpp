@@ -10,14 +10,6 @@
 
 namespace {
 
-// Scan codes the PC gives with Shift, Ctrl or Alt held.
-constexpr std::uint8_t kShiftF1 = 0x54;
-constexpr std::uint8_t kCtrlF1 = 0x5E;
-constexpr std::uint8_t kAltF1 = 0x68;
-constexpr std::uint8_t kShiftTab = 0x0F;
-constexpr std::uint8_t kCtrlHome = 0x77;
-constexpr std::uint8_t kCtrlPgUp = 0x84;
-constexpr std::uint8_t kCtrlPgDn = 0x76;
 constexpr int kFunctionKeys = 10;
 
 struct NamedKey {
@@ -31,10 +23,10 @@ constexpr std::array<NamedKey, 10> kEditingKeys = {{
     {"ArrowRight", keys::kRight, keys::kCtrlRight},
     {"ArrowUp", keys::kUp, keys::kUp},
     {"ArrowDown", keys::kDown, keys::kDown},
-    {"Home", keys::kHome, kCtrlHome},
+    {"Home", keys::kHome, keys::kCtrlHome},
     {"End", keys::kEnd, keys::kCtrlEnd},
-    {"PageUp", keys::kPgUp, kCtrlPgUp},
-    {"PageDown", keys::kPgDn, kCtrlPgDn},
+    {"PageUp", keys::kPgUp, keys::kCtrlPgUp},
+    {"PageDown", keys::kPgDn, keys::kCtrlPgDn},
     {"Insert", keys::kIns, keys::kIns},
     {"Delete", keys::kDel, keys::kDel},
 }};
@@ -56,11 +48,11 @@ std::string functionKey(std::string_view key, WebModifiers modifiers) {
   if (number < 1 || number > kFunctionKeys) return {};
   std::uint8_t first = keys::kF1;
   if (modifiers.alt) {
-    first = kAltF1;
+    first = keys::kAltF1;
   } else if (modifiers.ctrl) {
-    first = kCtrlF1;
+    first = keys::kCtrlF1;
   } else if (modifiers.shift) {
-    first = kShiftF1;
+    first = keys::kShiftF1;
   }
   return keys::extended(static_cast<std::uint8_t>(first + number - 1));
 }
@@ -81,7 +73,7 @@ std::string pcKeyForWebKey(std::string_view key, WebModifiers modifiers, bool li
   if (key == "Enter") return keys::ordinary(keys::kEnter);
   if (key == "Escape") return keys::ordinary(keys::kEsc);
   if (key == "Backspace") return keys::ordinary(keys::kBackspace);
-  if (key == "Tab") return modifiers.shift ? keys::extended(kShiftTab) : keys::ordinary(keys::kTab);
+  if (key == "Tab") return modifiers.shift ? keys::extended(keys::kShiftTab) : keys::ordinary(keys::kTab);
   for (const NamedKey& named : kEditingKeys) {
     if (key == named.name) return keys::extended(modifiers.ctrl ? named.ctrl : named.plain);
   }
