@@ -11,6 +11,9 @@ import zlib from 'node:zlib';
 import { Program, run, siteFolder, withBrowser } from './harness.mjs';
 
 const kLoads = 10;
+// The browser's own work after a load (its service worker stopping when idle,
+// a last collection of garbage) is over by then.
+const kSettle = 35_000;
 const kKeys = 40;
 const seconds = Number(process.argv[2] || 10);
 
@@ -66,6 +69,14 @@ async function renderers(browser) {
   return processInfo.filter((process) => process.type === 'renderer');
 }
 
+// A process's CPU time from /proc, which asks nothing of the process (as
+// DevTools' process information does), in ticks of 10 ms.
+function cpuSecondsOf(pid) {
+  const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
+  const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+  return (Number(fields[11]) + Number(fields[12])) / 100;
+}
+
 // The page's renderer process is the one that works while the program
 // draws what `keys` bring, and not, say, the service worker's.
 async function pageRenderer(browser, program, keys) {
@@ -73,25 +84,23 @@ async function pageRenderer(browser, program, keys) {
   await program.type(keys);
   const grown = (process) => process.cpuTime - (before.get(process.id) || 0);
   const busiest = (await renderers(browser)).sort((a, b) => grown(b) - grown(a))[0].id;
-  return async () => (await renderers(browser)).find((process) => process.id === busiest).cpuTime;
+  return async () => cpuSecondsOf(busiest);
 }
 
-async function taskSeconds(program) {
-  const { metrics } = await program.session.send('Performance.getMetrics');
-  return metrics.find((metric) => metric.name === 'TaskDuration').value;
-}
-
-// The page's own tasks are timed exactly; the renderer process's CPU time
-// (its compositor and other threads too) only in ticks of 10 ms.
-async function idle(rendererSeconds, program, where) {
-  const process = await rendererSeconds();
-  const tasks = await taskSeconds(program);
+// The renderer process's CPU time (the page's main thread, its compositor
+// and the others), read in ticks of 10 ms; each of `windows` windows of
+// SECONDS is reported. DevTools' own metrics are left off: collecting them
+// wakes the page.
+async function idle(rendererSeconds, program, where, windows = 3) {
+  const shares = [];
   const frames = await program.state('frames');
-  await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
-  const share = (used) => `${(100 * used / seconds).toFixed(3)}%`;
-  console.log(`waiting ${where}, ${seconds} s: the page's tasks ${share((await taskSeconds(program)) - tasks)} ` +
-    `of a core, its renderer process ${share((await rendererSeconds()) - process)}, ` +
-    `${(await program.state('frames')) - frames} pictures drawn`);
+  for (let window = 0; window < windows; ++window) {
+    const before = await rendererSeconds();
+    await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+    shares.push(`${(100 * ((await rendererSeconds()) - before) / seconds).toFixed(2)}%`);
+  }
+  console.log(`waiting ${where}, ${windows} x ${seconds} s: ${shares.join(' ')} of a core (the page's renderer ` +
+    `process), ${(await program.state('frames')) - frames} pictures drawn`);
 }
 
 async function keyToPicture(program) {
@@ -122,21 +131,35 @@ async function plotter(browser, url) {
   console.log(`Enter to the 1000-sided polygon drawn: ${ms(last.drawn - keys[0])}, on the screen: ${ms(last.shown - keys[0])}`);
 }
 
+// An empty page's renderer process over the same time, for reference.
+async function emptyPage(browser) {
+  const page = await browser.newPage();
+  const before = new Map((await renderers(browser)).map((process) => [process.id, process.cpuTime]));
+  await page.goto('data:text/html,<title>empty</title>');
+  const empty = ((await renderers(browser)).find((process) => !before.has(process.id)) || (await renderers(browser))[0]).id;
+  await new Promise((resolve) => setTimeout(resolve, kSettle));
+  const start = cpuSecondsOf(empty);
+  await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+  const used = cpuSecondsOf(empty) - start;
+  console.log(`an empty page, for reference, ${seconds} s: ${(100 * used / seconds).toFixed(2)}% of a core (its renderer process)`);
+}
+
 // Each in a browser of its own, so that nothing else runs in it meanwhile.
 run(async () => {
   transfer(siteFolder());
   await withBrowser(firstPictures);
   await withBrowser(waitsAndKeys);
   await withBrowser(plotter);
+  await withBrowser(emptyPage);
 });
 
 async function waitsAndKeys(browser, url) {
   const program = await Program.open(browser, url, { beforeStart: (page) => page.evaluateOnNewDocument(watchPictures) });
-  await program.session.send('Performance.enable');
   const rendererSeconds = await pageRenderer(browser, program, 'a a 5 a a a a a a a a a a');
+  await new Promise((resolve) => setTimeout(resolve, kSettle));
   await idle(rendererSeconds, program, 'at the main menu');
   await program.type('7');
-  await idle(rendererSeconds, program, "at the calculator's prompt while the cursor blinks");
+  await idle(rendererSeconds, program, "at the calculator's prompt while the cursor blinks", 1);
   await new Promise((resolve) => setTimeout(resolve, 1000));
   await idle(rendererSeconds, program, "at the calculator's prompt after that");
   await keyToPicture(program);
