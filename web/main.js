@@ -7,6 +7,7 @@
   const endings = {
     1: 'Axiomatica has ended after an error report.',
     130: 'Axiomatica was stopped with Ctrl+C.',
+    null: 'Axiomatica has stopped after an internal error.',
   };
 
   function toggleFullscreen() {
@@ -26,7 +27,7 @@
     deviceKeys: element('device-keys'),
     toggleFullscreen,
     ended(status) {
-      element('ended-text').textContent = endings[status] || 'Axiomatica has ended.';
+      element('ended-text').textContent = endings[status] ?? 'Axiomatica has ended.';
       ended.hidden = false;
       element('start-again').focus();
     },

@@ -183,6 +183,12 @@ mergeInto(LibraryManager.library, {
       }
       webScreen.listeners.push([observer]);
       page['screen'].focus();
+      // A crash ends the program too (with no status of its own): the page
+      // says so as at any other end.
+      Module['onAbort'] = function() {
+        webScreen.detach();
+        page['ended'](null);
+      };
     },
 
     detach: function() {
