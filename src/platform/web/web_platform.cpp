@@ -8,6 +8,7 @@
 #include "platform/sdl_window/text_input.h"
 #include "platform/web/key_mapping.h"
 #include "screen/cp437.h"
+#include "screen/font.h"
 
 // The page's side, in web_platform.js.
 extern "C" {
@@ -43,7 +44,7 @@ PixelRows repaintedRows(const FrameChange& change, const Frame& frame) {
   if (change.layout) return {0, frame.height - 1};
   if (frame.mode != DisplayMode::Text) return change.pixels;
   if (change.cells.empty()) return {};
-  const int cellHeight = frame.height / kRows;
+  const int cellHeight = frame.font->height;
   return {(change.cells.top - 1) * cellHeight, change.cells.bottom * cellHeight - 1};
 }
 
