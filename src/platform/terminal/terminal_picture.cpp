@@ -30,7 +30,7 @@ std::vector<std::uint8_t> pixelsWithCursor(const Frame& frame) {
 
 }  // namespace
 
-PictureLayout pictureLayoutFor(CellSize cell) {
+PictureLayout pictureLayoutFor(CellSize cell, int frameWidth, int frameHeight) {
   PictureLayout layout;
   layout.cell = cell;
   layout.width = kColumns * cell.width;
@@ -42,6 +42,12 @@ PictureLayout pictureLayoutFor(CellSize cell) {
     layout.screenWidth = layout.width;
     layout.screenHeight = layout.width * 3 / 4;
   }
+  auto widened = [](int size, int frameSize, int room) {
+    const bool nearly = size < frameSize && frameSize <= room && (frameSize - size) * 50 <= frameSize;
+    return nearly ? frameSize : size;
+  };
+  layout.screenWidth = widened(layout.screenWidth, frameWidth, layout.width);
+  layout.screenHeight = widened(layout.screenHeight, frameHeight, layout.height);
   layout.screenLeft = (layout.width - layout.screenWidth) / 2;
   layout.screenTop = (layout.height - layout.screenHeight) / 2;
   return layout;

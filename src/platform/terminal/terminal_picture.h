@@ -39,7 +39,8 @@ struct CellRect {
 // How the frame's picture covers the 80x25 terminal cells it stands on: the
 // cells' pixels are the image, and the 4:3 part of it that the screen fills is
 // centred in it, black around it, so that circles stay round whatever shape
-// the cells have.
+// the cells have. A screen a little short of the frame's own width or height
+// is given it, so that no line of pixels is lost for a shape a hair off 4:3.
 struct PictureLayout {
   CellSize cell;
   int width = 0;  // of the 80x25 cells
@@ -50,7 +51,7 @@ struct PictureLayout {
   int screenHeight = 0;
   friend bool operator==(const PictureLayout&, const PictureLayout&) = default;
 };
-PictureLayout pictureLayoutFor(CellSize cell);
+PictureLayout pictureLayoutFor(CellSize cell, int frameWidth, int frameHeight);
 
 // The frame's pixels, with the line-input cursor drawn in, enlarged
 // nearest-neighbour onto the layout's screen (each pixel of the image shows the
