@@ -1,7 +1,7 @@
-// Any bytes a terminal might send, decoded into keys: every key is a PC key
-// string (one character other than NUL, or NUL and a scan code), the bytes
-// decode to the same keys however the reads split them, and a flush leaves
-// nothing pending.
+// Any bytes a terminal might send, decoded into keys and terminal replies:
+// every key is a PC key string (one character other than NUL, or NUL and a
+// scan code), the bytes decode to the same keys and replies however the reads
+// split them, and a flush leaves nothing pending.
 
 #include <cstdint>
 #include <cstdlib>
@@ -22,13 +22,22 @@ bool isPcKey(const std::string& key) {
   return key.size() == 2 && key[0] == '\0' && key[1] != '\0';
 }
 
-std::vector<std::string> decodeAll(KeyDecoder& decoder, const std::vector<std::string_view>& reads) {
+struct Decoded {
   std::vector<std::string> keys;
-  for (std::string_view bytes : reads)
-    for (std::string& key : decoder.feed(bytes)) keys.push_back(std::move(key));
-  for (std::string& key : decoder.flush()) keys.push_back(std::move(key));
+  std::vector<TerminalReply> replies;
+  bool operator==(const Decoded&) const = default;
+};
+
+Decoded decodeAll(KeyDecoder& decoder, const std::vector<std::string_view>& reads) {
+  Decoded decoded;
+  for (std::string_view bytes : reads) {
+    for (std::string& key : decoder.feed(bytes)) decoded.keys.push_back(std::move(key));
+    for (TerminalReply& reply : decoder.takeReplies()) decoded.replies.push_back(std::move(reply));
+  }
+  for (std::string& key : decoder.flush()) decoded.keys.push_back(std::move(key));
+  require(decoder.takeReplies().empty());
   require(!decoder.pending());
-  return keys;
+  return decoded;
 }
 
 }  // namespace
@@ -41,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
 
   KeyDecoder whole;
-  const std::vector<std::string> keys = decodeAll(whole, {bytes});
-  for (const std::string& key : keys) require(isPcKey(key));
+  const Decoded decoded = decodeAll(whole, {bytes});
+  for (const std::string& key : decoded.keys) require(isPcKey(key));
 
   std::vector<std::string_view> reads;
   unsigned bits = seed;
@@ -53,11 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     at += length;
   }
   KeyDecoder pieces;
-  require(decodeAll(pieces, reads) == keys);
+  require(decodeAll(pieces, reads) == decoded);
 
   KeyDecoder byteByByte;
   std::vector<std::string_view> single;
   for (std::size_t i = 0; i < bytes.size(); ++i) single.push_back(bytes.substr(i, 1));
-  require(decodeAll(byteByByte, single) == keys);
+  require(decodeAll(byteByByte, single) == decoded);
   return 0;
 }

@@ -45,6 +45,13 @@ constexpr std::array<char32_t, 256> kUnicode = {
 
 char32_t toUnicode(std::uint8_t code) { return kUnicode[code]; }
 
+std::optional<std::uint8_t> typedCode(char32_t codePoint) {
+  if (codePoint >= 0x20 && codePoint < 0x7F) return static_cast<std::uint8_t>(codePoint);
+  for (int code = 0x80; code <= 0xFF; ++code)
+    if (kUnicode[code] == codePoint) return static_cast<std::uint8_t>(code);
+  return std::nullopt;
+}
+
 void appendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);

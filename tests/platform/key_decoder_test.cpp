@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl_window/text_input.h"
+#include "screen/cp437.h"
 #include "screen/keys.h"
 
 namespace {
@@ -106,9 +108,26 @@ TEST(KeyDecoder, TakesALoneEscOnlyWhenNothingFollowsInTime) {
   EXPECT_EQ(decoder.flush(), Keys{ch(keys::kEsc)});
   EXPECT_FALSE(decoder.pending());
   expectCases({
-      {"Esc then a letter", "\x1bx", {ch(keys::kEsc), ch('x')}},
       {"Esc twice", "\x1b\x1b", {ch(keys::kEsc), ch(keys::kEsc)}},
       {"Esc then an arrow", "\x1b\x1b[A", {ch(keys::kEsc), ext(keys::kUp)}},
+      {"Esc then Enter", "\x1b\r", {ch(keys::kEsc), ch(keys::kEnter)}},
+  });
+}
+
+TEST(KeyDecoder, TakesEscAndACharacterAsAltWithItsKey) {
+  expectCases({
+      {"Alt+1", "\x1b" "1", {ext(0x78)}},
+      {"Alt+5", "\x1b" "5", {ext(0x7C)}},
+      {"Alt+0", "\x1b" "0", {ext(0x81)}},
+      {"Alt+=", "\x1b=", {ext(0x83)}},
+      {"Alt+q", "\x1bq", {ext(0x10)}},
+      {"Alt+x", "\x1bx", {ext(0x2D)}},
+      {"Alt+Shift+X is Alt+X", "\x1bX", {ext(0x2D)}},
+      {"Alt+Shift+1 is Alt+1", "\x1b!", {ext(0x78)}},
+      {"Alt+a", "\x1b" "a", {ext(0x1E)}},
+      {"Alt+/", "\x1b/", {ext(0x35)}},
+      {"Alt+Space types a blank", "\x1b ", {ch(' ')}},
+      {"Alt+x then x", "\x1bxx", {ext(0x2D), ch('x')}},
   });
 }
 
@@ -124,6 +143,7 @@ TEST(KeyDecoder, JoinsASequenceThatArrivesInTwoReads) {
       {"before the tilde", "ab\x1b[3", "~c", {ch('a'), ch('b'), ext(keys::kDel), ch('c')}},
       {"after SS3", "\x1bO", "Q", {ext(keys::kF1 + 1)}},
       {"inside a UTF-8 character", "\xcf", "\x80", {ch(227)}},
+      {"Alt and its key", "\x1b", "1", {ext(0x78)}},
       {"between CR and LF", "\r", "\n", {ch(keys::kEnter)}},
   };
   for (const Split& s : splits) {
@@ -142,6 +162,8 @@ TEST(KeyDecoder, SwallowsUnknownSequencesWhole) {
       {"an unknown tilde code", "\x1b[99~x", {ch('x')}},
       {"bracketed paste marks", "\x1b[200~hi\x1b[201~", {ch('h'), ch('i')}},
       {"a private mode report", "\x1b[?1;2cz", {ch('z')}},
+      {"a cursor position report", "\x1b[12;40Rz", {ch('z')}},
+      {"a long device attributes report", "\x1b[?64;1;2;4;6;9;15;16;17;18;21;22;28;29cz", {ch('z')}},
       {"focus in", "\x1b[Iq", {ch('q')}},
       {"a kitty key", "\x1b[97;5u", {}},
       {"intermediates", "\x1b[1 qy", {ch('y')}},
@@ -208,6 +230,129 @@ TEST(KeyDecoder, NeverLetsGarbageThroughAsControlSequences) {
     }
   }
   EXPECT_FALSE(decoder.pending());
+}
+
+// Keys and replies of `bytes` fed in one read, in two reads split at every
+// place, and a byte at a time, which must all agree.
+struct Decoded {
+  Keys keys;
+  std::vector<TerminalReply> replies;
+};
+
+Decoded decodeReads(const std::vector<std::string>& reads) {
+  KeyDecoder decoder;
+  Decoded decoded;
+  for (const std::string& read : reads)
+    for (std::string& key : decoder.feed(read)) decoded.keys.push_back(std::move(key));
+  for (std::string& key : decoder.flush()) decoded.keys.push_back(std::move(key));
+  decoded.replies = decoder.takeReplies();
+  return decoded;
+}
+
+Decoded decodeEverySplit(const std::string& bytes) {
+  const Decoded whole = decodeReads({bytes});
+  for (std::size_t cut = 1; cut < bytes.size(); ++cut) {
+    SCOPED_TRACE("split after byte " + std::to_string(cut));
+    const Decoded split = decodeReads({bytes.substr(0, cut), bytes.substr(cut)});
+    EXPECT_EQ(split.keys, whole.keys);
+    EXPECT_EQ(split.replies, whole.replies);
+  }
+  std::vector<std::string> single;
+  for (char byte : bytes) single.emplace_back(1, byte);
+  const Decoded byteByByte = decodeReads(single);
+  EXPECT_EQ(byteByByte.keys, whole.keys);
+  EXPECT_EQ(byteByByte.replies, whole.replies);
+  return whole;
+}
+
+TEST(KeyDecoder, ConsumesTerminalStringsAndMouseReportsWholeInAnySplit) {
+  using Replies = std::vector<TerminalReply>;
+  struct ReplyCase {
+    const char* what;
+    std::string bytes;
+    Keys keys;
+    Replies replies;
+  };
+  const ReplyCase cases[] = {
+      {"a pasted title ended by BEL", "\x1b]0;title\ax", {ch('x')}, {{']', "0;title"}}},
+      {"a colour report ended by ESC \\", "\x1b]11;rgb:0000/0000/0000\x1b\\x", {ch('x')},
+       {{']', "11;rgb:0000/0000/0000"}}},
+      {"a device control string", "\x1bP1$r0m\x1b\\x", {ch('x')}, {{'P', "1$r0m"}}},
+      {"a graphics answer", "\x1b_Gi=31;OK\x1b\\x", {ch('x')}, {{'_', "Gi=31;OK"}}},
+      {"BEL inside a graphics answer is part of it", "\x1b_G\a\x1b\\x", {ch('x')}, {{'_', "G\a"}}},
+      {"device attributes", "\x1b[?62;4cx", {ch('x')}, {{'[', "?62;4c"}}},
+      {"the window size in pixels", "\x1b[4;600;800tx", {ch('x')}, {{'[', "4;600;800t"}}},
+      {"a cursor position report", "\x1b[12;40Rx", {ch('x')}, {{'[', "12;40R"}}},
+      {"a report longer than any key",
+       "\x1b[?64;1;2;4;6;9;15;16;17;18;21;22;28;29cx",
+       {ch('x')},
+       {{'[', "?64;1;2;4;6;9;15;16;17;18;21;22;28;29c"}}},
+      {"two answers in a row", "\x1b_Gi=31;OK\x1b\\\x1b[?62;4c", {}, {{'_', "Gi=31;OK"}, {'[', "?62;4c"}}},
+      {"a mouse press", "\x1b[M !!x", {ch('x')}, {}},
+      {"a mouse report with bytes that look like keys", "\x1b[M\x1b\r\x7fx", {ch('x')}, {}},
+      {"an SGR mouse press", "\x1b[<0;12;5Mx", {ch('x')}, {}},
+      {"an SGR mouse release", "\x1b[<0;12;5mx", {ch('x')}, {}},
+      {"Ctrl+F3 is still a key", "\x1b[1;5R", {ext(0x60)}, {}},
+      {"a string broken off by a key", "\x1b]0;ti\x1b[Ax", {ext(keys::kUp), ch('x')}, {}},
+      {"a string broken off by Alt and a key", "\x1b]0;ti\x1b" "1", {ext(0x78)}, {}},
+  };
+  for (const ReplyCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Decoded decoded = decodeEverySplit(c.bytes);
+    EXPECT_EQ(decoded.keys, c.keys);
+    EXPECT_EQ(decoded.replies, c.replies);
+  }
+}
+
+TEST(KeyDecoder, DropsARunawayStringAtItsLimitAndGoesOnWithKeys) {
+  const std::size_t limit = 4096;
+  const std::string body = "0;" + std::string(limit - 2, 'a');
+  const std::string bytes = "\x1b]" + body + "xy";
+  const Keys expected = {ch('x'), ch('y')};
+  std::vector<std::string> single;
+  for (char byte : bytes) single.emplace_back(1, byte);
+  const std::vector<std::vector<std::string>> splits = {
+      {bytes}, {bytes.substr(0, 2), bytes.substr(2)}, {bytes.substr(0, limit), bytes.substr(limit)}, single};
+  for (const std::vector<std::string>& reads : splits) {
+    SCOPED_TRACE(std::to_string(reads.size()) + " reads");
+    const Decoded decoded = decodeReads(reads);
+    EXPECT_EQ(decoded.keys, expected);
+    EXPECT_TRUE(decoded.replies.empty());
+  }
+  KeyDecoder decoder;
+  decoder.feed(bytes);
+  EXPECT_FALSE(decoder.pending());
+  EXPECT_EQ(decodeReads({"\x1b]" + body + "\a"}).replies, (std::vector<TerminalReply>{{']', body}}));
+}
+
+TEST(KeyDecoder, DropsAStringThatStopsComingWhenNothingMoreComesInTime) {
+  KeyDecoder decoder;
+  EXPECT_EQ(decoder.feed("\x1b]0;tit"), Keys{});
+  EXPECT_TRUE(decoder.pending());
+  EXPECT_EQ(decoder.flush(), Keys{});
+  EXPECT_EQ(decoder.feed("x"), Keys{ch('x')});
+  EXPECT_EQ(decoder.feed("\x1b_Gi=1\x1b"), Keys{});
+  EXPECT_EQ(decoder.flush(), Keys{});
+  EXPECT_FALSE(decoder.pending());
+  EXPECT_TRUE(decoder.takeReplies().empty());
+}
+
+TEST(KeyDecoder, AcceptsTheSameTextAsTheWindow) {
+  std::vector<std::string> texts = {
+      "\xc0\xaf", "\xe0\x9f\xbf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xf5\x80", "\xff", "\x80",
+      "\xc3" "A", "\xf0\x9f\x98" "A", "\xf0\x9f\x98\x80", "\xe2\x82\xac",
+  };
+  for (char32_t codePoint = ' '; codePoint < 0x3000; ++codePoint) {
+    if (codePoint == 0x7F || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) continue;
+    std::string text;
+    cp437::appendUtf8(text, codePoint);
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(::testing::PrintToString(text));
+    KeyDecoder decoder;
+    ASSERT_EQ(decodeAll(decoder, text), keysFromText(text));
+  }
 }
 
 }  // namespace

@@ -8,4 +8,4 @@
 // code page 437 holds becomes its one-character key string; characters it does
 // not hold, control characters and malformed bytes are dropped, so text can
 // never stand in for Enter, Esc or a Ctrl key.
-std::vector<std::string> keysFromText(std::string_view utf8);
+std::vector<std::string> keysFromText(std::string_view text);

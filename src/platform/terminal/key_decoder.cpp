@@ -3,15 +3,23 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
+#include "platform/alt_keys.h"
 #include "screen/cp437.h"
 #include "screen/keys.h"
+#include "screen/utf8.h"
 
 namespace {
 
 constexpr char kEscape = '\x1b';
-// A sequence that runs longer than this without ending is garbage.
-constexpr std::size_t kLongestSequence = 32;
+constexpr char kBell = '\a';
+// No key's sequence is longer than this; a reply's may be.
+constexpr std::size_t kLongestKey = 32;
+// A control sequence that runs longer than this without ending is garbage.
+constexpr std::size_t kLongestSequence = 256;
+// A control string longer than this answers nothing the program asks.
+constexpr std::size_t kLongestString = 4096;
 
 // The scan codes a PC keyboard gives for an extended key with no modifier,
 // with Shift, with Ctrl and with Alt.
@@ -62,6 +70,14 @@ std::optional<ScanCodes> keyOfFinal(char final) {
     case 'S': return functionKey(4);
     default: return std::nullopt;
   }
+}
+
+// F1-F4 with a modifier come as "CSI 1 ; modifier P" to "S"; the same final
+// byte with another first number is something else (a cursor position report
+// ends in R).
+std::optional<ScanCodes> keyOfCsiFinal(char final, int first) {
+  if (final >= 'P' && final <= 'S' && first != 1) return std::nullopt;
+  return keyOfFinal(final);
 }
 
 // The number before "~" in the VT220-style sequences.
@@ -124,9 +140,15 @@ std::optional<std::string> csiKey(std::string_view parameters, char final) {
   }
   if (final == 'Z') return keys::extended(kShiftTab);
   if (final >= 'a' && final <= 'd') return csiKey(parameters, static_cast<char>(final - 'a' + 'A'));  // rxvt Shift
-  const std::optional<ScanCodes> key = keyOfFinal(final);
+  const std::optional<ScanCodes> key = keyOfCsiFinal(final, p.first);
   if (!key) return std::nullopt;
   return withModifier(*key, p.modifier);
+}
+
+// Whether a control sequence that is not a key is a terminal's answer.
+bool isReply(std::string_view parameters, char final) {
+  constexpr std::string_view kReplyFinals = "cnRty";
+  return kReplyFinals.find(final) != std::string_view::npos || (!parameters.empty() && parameters[0] == '?');
 }
 
 std::optional<std::string> ss3Key(std::string_view parameters, char final) {
@@ -146,20 +168,16 @@ std::optional<std::string> ss3Key(std::string_view parameters, char final) {
   return withModifier(*key, modifier);
 }
 
-std::optional<std::uint8_t> cp437Of(char32_t codePoint) {
-  for (int code = 128; code < 256; ++code)
-    if (cp437::toUnicode(static_cast<std::uint8_t>(code)) == codePoint) return static_cast<std::uint8_t>(code);
-  return std::nullopt;
-}
-
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
 // What one step of decoding found at the start of the input.
 struct Step {
   std::size_t consumed = 0;  // 0: the input ends in the middle of this unit
   std::optional<std::string> key;
   bool cutOff = false;  // a sequence too long to be a key: its rest is still to come
+  std::optional<TerminalReply> reply = std::nullopt;
 };
+
+// An X10 mouse report: "ESC [ M", then the button, column and row as bytes.
+constexpr std::size_t kMouseReportLength = 6;
 
 // "ESC [" or "ESC O", then parameter bytes, intermediate bytes and a final byte.
 Step decodeSequence(std::string_view in, bool controlSequence) {
@@ -170,6 +188,10 @@ Step decodeSequence(std::string_view in, bool controlSequence) {
     const char final = in[3];
     if (final >= 'A' && final <= 'E') return {4, withModifier(functionKey(final - 'A' + 1), 1)};
     return {4, std::nullopt};
+  }
+  if (controlSequence && in.size() > 2 && in[2] == 'M') {
+    if (in.size() < kMouseReportLength) return {};
+    return {kMouseReportLength, std::nullopt};
   }
   while (at < in.size() && in[at] >= 0x30 && in[at] <= 0x3F) ++at;
   const std::size_t parametersEnd = at;
@@ -182,39 +204,29 @@ Step decodeSequence(std::string_view in, bool controlSequence) {
   if (final < 0x40 || final > 0x7E) return {at, std::nullopt};  // broken off: drop what came so far
   if (at >= kLongestSequence) return {at + 1, std::nullopt};
   const std::string_view parameters = in.substr(2, parametersEnd - 2);
-  if (parametersEnd != at) return {at + 1, std::nullopt};  // intermediates: nothing of ours
-  return {at + 1, controlSequence ? csiKey(parameters, final) : ss3Key(parameters, final)};
+  const bool keyLike = parametersEnd == at && at < kLongestKey;  // intermediates: nothing of ours
+  std::optional<std::string> key;
+  if (keyLike) key = controlSequence ? csiKey(parameters, final) : ss3Key(parameters, final);
+  if (!key && controlSequence && isReply(parameters, final))
+    return {at + 1, std::nullopt, false, TerminalReply{'[', std::string(in.substr(2, at - 1))}};
+  return {at + 1, std::move(key)};
 }
 
+// Esc and a character typed with Alt held. A character with no Alt key of
+// its own (Space) is typed as it is.
+Step decodeAlt(char character) {
+  if (const std::optional<std::uint8_t> scanCode = altScanCode(character)) return {2, keys::extended(*scanCode)};
+  return {2, keys::ordinary(static_cast<std::uint8_t>(character))};
+}
+
+bool startsControlString(char introducer) { return introducer == ']' || introducer == 'P' || introducer == '_'; }
+
 Step decodeUtf8(std::string_view in) {
-  const auto lead = static_cast<unsigned char>(in[0]);
-  std::size_t length = 0;
-  char32_t codePoint = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    codePoint = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    codePoint = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    codePoint = lead & 0x07;
-  } else {
-    return {1, std::nullopt};
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    if (i >= in.size()) return {};
-    const auto byte = static_cast<unsigned char>(in[i]);
-    if (!isContinuation(byte)) return {i, std::nullopt};
-    codePoint = (codePoint << 6) | (byte & 0x3F);
-  }
-  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  const bool valid = codePoint >= kSmallest[length] && codePoint <= 0x10FFFF &&
-                     !(codePoint >= 0xD800 && codePoint <= 0xDFFF);
-  if (!valid) return {length, std::nullopt};
-  const std::optional<std::uint8_t> code = cp437Of(codePoint);
-  if (!code) return {length, std::nullopt};
-  return {length, keys::ordinary(*code)};
+  const utf8::Decoded decoded = utf8::decodeFirst(in);
+  if (decoded.length == 0 || !decoded.codePoint) return {decoded.length, std::nullopt};
+  const std::optional<std::uint8_t> code = cp437::typedCode(*decoded.codePoint);
+  if (!code) return {decoded.length, std::nullopt};
+  return {decoded.length, keys::ordinary(*code)};
 }
 
 Step decodeControl(unsigned char byte) {
@@ -233,6 +245,10 @@ std::vector<std::string> KeyDecoder::feed(std::string_view bytes) {
   std::vector<std::string> out;
   std::string_view in = unfinished_;
   while (!in.empty()) {
+    if (controlString_) {
+      if (!readControlString(in)) break;
+      continue;
+    }
     const auto byte = static_cast<unsigned char>(in[0]);
     if (dropOverlongTail(byte)) {
       afterCarriageReturn_ = false;
@@ -242,10 +258,16 @@ std::vector<std::string> KeyDecoder::feed(std::string_view bytes) {
     Step step;
     if (byte == kEscape) {
       if (in.size() == 1) break;
-      if (in[1] == '[' || in[1] == 'O') {
-        step = decodeSequence(in, in[1] == '[');
+      const char next = in[1];
+      if (next == '[' || next == 'O') {
+        step = decodeSequence(in, next == '[');
+      } else if (startsControlString(next)) {
+        controlString_ = TerminalReply{next, {}};
+        step = {2, std::nullopt};
+      } else if (next >= ' ' && next < 0x7F) {
+        step = decodeAlt(next);
       } else {
-        // Esc followed by anything else is the Esc key, then that key.
+        // Esc followed by a control or a non-ASCII byte is the Esc key, then that key.
         step = {1, keys::ordinary(keys::kEsc)};
       }
     } else if (byte >= 0x80) {
@@ -259,6 +281,7 @@ std::vector<std::string> KeyDecoder::feed(std::string_view bytes) {
     const bool lineFeedAfterReturn = byte == 0x0A && afterCarriageReturn_;
     afterCarriageReturn_ = byte == 0x0D;
     if (step.key && !lineFeedAfterReturn) out.push_back(std::move(*step.key));
+    if (step.reply) replies_.push_back(std::move(*step.reply));
     if (step.cutOff) {
       const std::string_view cut = in.substr(2, step.consumed - 2);
       const bool intermediates = std::any_of(cut.begin(), cut.end(), [](char c) { return c >= 0x20 && c <= 0x2F; });
@@ -268,6 +291,46 @@ std::vector<std::string> KeyDecoder::feed(std::string_view bytes) {
   }
   unfinished_ = std::string(in);
   return out;
+}
+
+bool KeyDecoder::readControlString(std::string_view& in) {
+  std::string& body = controlString_->body;
+  const bool bellEnds = controlString_->introducer == ']';
+  for (std::size_t at = 0; at < in.size(); ++at) {
+    const char byte = in[at];
+    if (byte == kBell && bellEnds) {
+      replies_.push_back(std::move(*controlString_));
+      controlString_.reset();
+      in.remove_prefix(at + 1);
+      return true;
+    }
+    if (byte == kEscape) {
+      if (at + 1 == in.size()) {
+        in.remove_prefix(at);
+        return false;
+      }
+      // "ESC \" ends the string; an Esc that starts anything else breaks it off.
+      const bool terminated = in[at + 1] == '\\';
+      if (terminated) replies_.push_back(std::move(*controlString_));
+      controlString_.reset();
+      in.remove_prefix(terminated ? at + 2 : at);
+      return true;
+    }
+    if (body.size() == kLongestString) {
+      controlString_.reset();
+      in.remove_prefix(at);
+      return true;
+    }
+    body += byte;
+  }
+  in.remove_prefix(in.size());
+  return true;
+}
+
+std::vector<TerminalReply> KeyDecoder::takeReplies() { return std::exchange(replies_, {}); }
+
+bool KeyDecoder::pending() const {
+  return !unfinished_.empty() || dropping_ != Dropping::Nothing || controlString_.has_value();
 }
 
 // The bytes of a cut-off sequence go on as they would have in one piece:
@@ -285,8 +348,9 @@ bool KeyDecoder::dropOverlongTail(unsigned char byte) {
 
 std::vector<std::string> KeyDecoder::flush() {
   std::vector<std::string> out;
-  if (unfinished_ == "\x1b") out.push_back(keys::ordinary(keys::kEsc));
+  if (unfinished_ == "\x1b" && !controlString_) out.push_back(keys::ordinary(keys::kEsc));
   unfinished_.clear();
+  controlString_.reset();
   dropping_ = Dropping::Nothing;
   return out;
 }

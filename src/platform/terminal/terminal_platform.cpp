@@ -111,6 +111,8 @@ class TerminalPlatform : public Platform {
     }
     lastInput_ = Clock::now();
     add(decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count))));
+    // The program asks the terminal nothing, so what it reports is of no use.
+    decoder_.takeReplies();
   }
 
   void add(std::vector<std::string> keys) {
