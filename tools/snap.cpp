@@ -71,14 +71,14 @@ int main(int argc, char** argv) {
   std::string error;
   platform.onWait = [&](const Frame& frame) {
     if (!error.empty()) return;
-    writeSnapshot(out, ++number, Snapshot::of(frame), error, screenWidth);
+    writeSnapshot(out, ++number, Snapshot(frame), error, screenWidth);
   };
   Screen screen(platform);
   std::string ending;
   try {
     ending = "exit status " + std::to_string(runProgram(screen));
     // The screen as the program left it.
-    if (error.empty()) writeSnapshot(out, ++number, Snapshot::of(screen.frame()), error, screenWidth);
+    if (error.empty()) writeSnapshot(out, ++number, Snapshot(screen.frame()), error, screenWidth);
   } catch (const KeysExhausted&) {
     ending = "keys exhausted";
   }

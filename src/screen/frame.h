@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 struct Font;
 
@@ -10,6 +14,12 @@ enum class DisplayMode { Text, Cga, Ega };
 
 inline constexpr int kRows = 25;
 inline constexpr int kColumns = 80;
+inline constexpr std::size_t kCellCount = kRows * kColumns;
+
+// Where cell (row 1-25, column 1-80) stands in a row-major array of cells.
+constexpr std::size_t cellIndex(int row, int column) {
+  return static_cast<std::size_t>((row - 1) * kColumns + (column - 1));
+}
 
 // One character cell. In a graphics mode only `code` counts: the character last
 // printed there (the picture itself is in the pixels).
@@ -25,11 +35,12 @@ struct TextCursor {
   int column = 1;  // 1-80: the line-full state is shown in column 80
   bool visible = false;  // only while a line is being typed
   bool insert = false;   // insert mode has its own cursor shape
+  friend bool operator==(const TextCursor&, const TextCursor&) = default;
 };
 
 struct Frame {
   DisplayMode mode = DisplayMode::Text;
-  const Cell* cells = nullptr;  // kRows * kColumns, row-major
+  const Cell* cells = nullptr;  // kCellCount, row-major
   TextCursor cursor;
   // The graphics modes: palette indices, width * height, row-major. The
   // two-colour mode holds only 0 and 15.
@@ -38,9 +49,79 @@ struct Frame {
   int height = 400;
   const Font* font = nullptr;  // the glyphs of the mode's character cells
 
-  const Cell& cell(int row, int column) const { return cells[(row - 1) * kColumns + (column - 1)]; }
+  const Cell& cell(int row, int column) const { return cells[cellIndex(row, column)]; }
 };
 
 // A frame of `mode` with that mode's native size and font; the cells and
 // pixels are the caller's to point at.
 Frame frameOfMode(DisplayMode mode);
+
+// Cells from (top, left) to (bottom, right), rows and columns from 1, both
+// corners included; empty when bottom is above top.
+struct CellRect {
+  int top = 1;
+  int left = 1;
+  int bottom = 0;
+  int right = 0;
+  bool empty() const { return bottom < top; }
+  friend bool operator==(const CellRect&, const CellRect&) = default;
+};
+
+// Pixel rows from `top` to `bottom`, from 0, both included; empty when bottom
+// is above top.
+struct PixelRows {
+  int top = 0;
+  int bottom = -1;
+  bool empty() const { return bottom < top; }
+  friend bool operator==(const PixelRows&, const PixelRows&) = default;
+};
+
+// How a frame differs from a kept one, as far as anyone can see. A new mode,
+// size or font changes everything; otherwise `cells` and `pixels` bound what
+// differs. A hidden cursor shows nothing, wherever it stands.
+struct FrameChange {
+  bool layout = false;
+  CellRect cells;
+  PixelRows pixels;
+  bool cursor = false;
+
+  // Whether the picture apart from the cursor differs.
+  bool picture() const { return layout || !cells.empty() || !pixels.empty(); }
+  bool any() const { return picture() || cursor; }
+};
+
+// An owning copy of a frame, for a backend that compares each new frame with
+// the one it shows and draws it again later, and for tests and snapshots that
+// keep what the screen showed. Made from a frame (or blank in a mode), seen
+// as a frame through view(), which stays valid while the copy is unchanged;
+// `changeTo` says what another frame changes, and two kept frames are equal
+// when they show the same picture with the same cursor. The members may be
+// edited in place (tests build pictures so); the sizes stay the mode's.
+struct KeptFrame {
+  DisplayMode mode = DisplayMode::Text;
+  std::array<Cell, kCellCount> cells{};
+  TextCursor cursor;
+  std::vector<std::uint8_t> pixels;  // palette indices; empty in the text mode
+  int width = 0;
+  int height = 0;
+  const Font* font = nullptr;
+
+  // A blank frame of `mode`: grey blanks on black, black pixels.
+  explicit KeptFrame(DisplayMode mode = DisplayMode::Text);
+  explicit KeptFrame(const Frame& frame) { keep(frame); }
+
+  // Copies `frame` over this one, reusing the storage.
+  void keep(const Frame& frame);
+  Frame view() const;
+  FrameChange changeTo(const Frame& next) const;
+
+  const Cell& cell(int row, int column) const { return cells[cellIndex(row, column)]; }
+  Cell& cell(int row, int column) { return cells[cellIndex(row, column)]; }
+  std::uint8_t pixel(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  std::uint8_t& pixel(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  // Row `row` (1-25) as its 80 CP437 codes; in a graphics mode the characters
+  // last printed into the cells.
+  std::string row(int row) const;
+
+  friend bool operator==(const KeptFrame& a, const KeptFrame& b) { return !a.changeTo(b.view()).any(); }
+};

@@ -86,7 +86,7 @@ void Screen::moveCursor(int row, int column) {
 
 void Screen::writeChar(std::uint8_t code) {
   if (column_ > kColumns) endLine();
-  cells_[index(row_, column_)] =
+  cells_[cellIndex(row_, column_)] =
       Cell{code, static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)};
   if (canvas_.active()) canvas_.drawGlyph(row_, column_, code);
   ++column_;
@@ -105,8 +105,8 @@ void Screen::endLine() {
 void Screen::scrollPrintArea() {
   const Cell blank{' ', static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)};
   for (int row = 1; row < kPrintAreaLastRow; ++row)
-    for (int column = 1; column <= kColumns; ++column) cells_[index(row, column)] = cells_[index(row + 1, column)];
-  for (int column = 1; column <= kColumns; ++column) cells_[index(kPrintAreaLastRow, column)] = blank;
+    for (int column = 1; column <= kColumns; ++column) cells_[cellIndex(row, column)] = cells_[cellIndex(row + 1, column)];
+  for (int column = 1; column <= kColumns; ++column) cells_[cellIndex(kPrintAreaLastRow, column)] = blank;
   if (canvas_.active()) canvas_.scrollTextRows();
 }
 

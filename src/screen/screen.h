@@ -64,7 +64,7 @@ class Screen {
 
   // --- What the model holds, for backends and tests ---------------------------
   Frame frame() const;
-  const Cell& cell(int row, int column) const { return cells_[index(row, column)]; }
+  const Cell& cell(int row, int column) const { return cells_[cellIndex(row, column)]; }
   int cursorRow() const { return row_; }
   int cursorColumn() const { return column_; }  // 81 in the line-full state
   DisplayMode mode() const;
@@ -73,9 +73,6 @@ class Screen {
   int background() const { return background_; }
 
  private:
-  static constexpr std::size_t index(int row, int column) {
-    return static_cast<std::size_t>((row - 1) * kColumns + (column - 1));
-  }
   void writeChar(std::uint8_t code);
   void endLine();
   void fitThenPrint(std::string_view text);
@@ -96,7 +93,7 @@ class Screen {
 
   Platform& platform_;
   KeyBuffer keys_;
-  std::array<Cell, kRows * kColumns> cells_{};
+  std::array<Cell, kCellCount> cells_{};
   int row_ = 1;
   int column_ = 1;
   int foreground_ = 7;

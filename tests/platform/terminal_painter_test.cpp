@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 #include <vterm.h>
 
-#include <array>
-#include <vector>
+#include <string>
 
 #include "screen/cp437.h"
 #include "screen/font.h"
@@ -14,34 +13,18 @@ namespace {
 
 constexpr TerminalSize kExactSize{kColumns, kRows};
 
-// A frame and the memory it points into.
-struct TestFrame {
-  std::array<Cell, kRows * kColumns> cells{};
-  std::vector<std::uint8_t> pixels;
-  Frame frame;
+// Prints a character into the picture as the canvas does: its glyph in
+// `color`, the rest of the cell black.
+void print(KeptFrame& page, int row, int column, std::uint8_t code, std::uint8_t color = 15) {
+  page.cell(row, column).code = code;
+  const int cellHeight = page.height / kRows;
+  for (int y = 0; y < cellHeight; ++y)
+    for (int x = 0; x < 8; ++x)
+      page.pixel((column - 1) * 8 + x, (row - 1) * cellHeight + y) = page.font->lit(code, x, y) ? color : 0;
+}
 
-  explicit TestFrame(DisplayMode mode) : frame(frameOfMode(mode)) {
-    frame.cells = cells.data();
-    if (mode != DisplayMode::Text) {
-      pixels.assign(static_cast<std::size_t>(frame.width * frame.height), 0);
-      frame.pixels = pixels.data();
-    }
-  }
-  Cell& cell(int row, int column) { return cells[static_cast<std::size_t>((row - 1) * kColumns + column - 1)]; }
-  std::uint8_t& pixel(int x, int y) { return pixels[static_cast<std::size_t>(y * frame.width + x)]; }
-  int cellHeight() const { return frame.height / kRows; }
-  // Prints a character into the picture as the canvas does: its glyph in
-  // `color`, the rest of the cell black.
-  void print(int row, int column, std::uint8_t code, std::uint8_t color = 15) {
-    cell(row, column).code = code;
-    for (int y = 0; y < cellHeight(); ++y)
-      for (int x = 0; x < 8; ++x)
-        pixel((column - 1) * 8 + x, (row - 1) * cellHeight() + y) = frame.font->lit(code, x, y) ? color : 0;
-  }
-};
-
-TestFrame textPage() {
-  TestFrame page(DisplayMode::Text);
+KeptFrame textPage() {
+  KeptFrame page(DisplayMode::Text);
   for (Cell& cell : page.cells) cell = Cell{' ', 14, 1};
   const std::string_view heading = "Geometry \xE3 \xFB \xDB\xFE \xC9\xCD\xBB \xC4\xC5";
   for (std::size_t i = 0; i < heading.size(); ++i)
@@ -51,10 +34,10 @@ TestFrame textPage() {
   return page;
 }
 
-void expectShowsText(const VirtualTerminal& terminal, const TestFrame& page, int top, int left) {
+void expectShowsText(const VirtualTerminal& terminal, const KeptFrame& page, int top, int left) {
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
-      const Cell& cell = page.frame.cell(row, column);
+      const Cell& cell = page.cell(row, column);
       const VirtualTerminal::Shown shown = terminal.at(top + row, left + column);
       SCOPED_TRACE(::testing::Message() << "row " << row << " column " << column);
       ASSERT_EQ(shown.glyph, cp437::toUnicode(cell.code));
@@ -67,27 +50,27 @@ void expectShowsText(const VirtualTerminal& terminal, const TestFrame& page, int
 }
 
 TEST(TerminalPainter, ShowsATextPageInItsCharactersAndColours) {
-  const TestFrame page = textPage();
+  const KeptFrame page = textPage();
   TerminalPainter painter(ColorDepth::TrueColor);
   VirtualTerminal terminal(kColumns, kRows);
-  terminal.write(painter.paint(page.frame, kExactSize));
+  terminal.write(painter.paint(page.view(), kExactSize));
   expectShowsText(terminal, page, 0, 0);
   EXPECT_EQ(terminal.rowText(2), "                       Geometry π √ █■ ╔═╗ ─┼");
   EXPECT_FALSE(terminal.cursorVisible());
 }
 
 TEST(TerminalPainter, CentresThePictureInALargerTerminal) {
-  const TestFrame page = textPage();
+  const KeptFrame page = textPage();
   TerminalPainter painter(ColorDepth::TrueColor);
   VirtualTerminal terminal(100, 31);
-  terminal.write(painter.paint(page.frame, {100, 31}));
+  terminal.write(painter.paint(page.view(), {100, 31}));
   expectShowsText(terminal, page, 3, 10);
   EXPECT_EQ(terminal.rowText(1), "");
   EXPECT_NE(terminal.at(4, 10).background, kPalette[1]);  // left of the picture
 }
 
 TEST(TerminalPainter, UsesTheNearestColoursOfSmallerPalettes) {
-  TestFrame page(DisplayMode::Text);
+  KeptFrame page(DisplayMode::Text);
   for (Cell& cell : page.cells) cell = Cell{'x', 14, 1};
   struct Case {
     ColorDepth depth;
@@ -102,16 +85,16 @@ TEST(TerminalPainter, UsesTheNearestColoursOfSmallerPalettes) {
     SCOPED_TRACE(static_cast<int>(c.depth));
     TerminalPainter painter(c.depth);
     VirtualTerminal terminal(kColumns, kRows);
-    terminal.write(painter.paint(page.frame, kExactSize));
+    terminal.write(painter.paint(page.view(), kExactSize));
     EXPECT_EQ(terminal.at(7, 7).foregroundIndex, c.foreground);
     EXPECT_EQ(terminal.at(7, 7).backgroundIndex, c.background);
   }
 }
 
 TEST(TerminalPainter, ShowsGraphicsAsTextWhereTheGlyphIsIntactAndAsBrailleElsewhere) {
-  TestFrame page(DisplayMode::Ega);
-  for (int column = 1; column <= 5; ++column) page.print(1, column, static_cast<std::uint8_t>("Angle"[column - 1]));
-  page.print(3, 10, 'B');
+  KeptFrame page(DisplayMode::Ega);
+  for (int column = 1; column <= 5; ++column) print(page, 1, column, static_cast<std::uint8_t>("Angle"[column - 1]));
+  print(page, 3, 10, 'B');
   page.pixel(9 * 8 + 7, 2 * 14 + 13) = 15;  // one pixel more than the glyph
   for (int x = 0; x < 8; ++x) page.pixel(19 * 8 + x, 9 * 14 + 5) = 4;  // a red line across row 10, column 20
   page.pixel(29 * 8 + 0, 11 * 14 + 0) = 2;  // green top-left dot and blue bottom-right dot, green the most
@@ -121,7 +104,7 @@ TEST(TerminalPainter, ShowsGraphicsAsTextWhereTheGlyphIsIntactAndAsBrailleElsewh
 
   TerminalPainter painter(ColorDepth::TrueColor);
   VirtualTerminal terminal(kColumns, kRows);
-  terminal.write(painter.paint(page.frame, kExactSize));
+  terminal.write(painter.paint(page.view(), kExactSize));
 
   EXPECT_EQ(terminal.rowText(1), "Angle");
   EXPECT_EQ(terminal.at(1, 1).foreground, kPalette[15]);
@@ -142,11 +125,11 @@ TEST(TerminalPainter, ShowsGraphicsAsTextWhereTheGlyphIsIntactAndAsBrailleElsewh
 }
 
 TEST(TerminalPainter, SplitsCgaCellsIntoFourDotRowsOfTwoPixels) {
-  TestFrame page(DisplayMode::Cga);
+  KeptFrame page(DisplayMode::Cga);
   for (int y = 0; y < 8; ++y) page.pixel(7, y) = 15;  // the right edge of cell (1, 1)
   TerminalPainter painter(ColorDepth::TrueColor);
   VirtualTerminal terminal(kColumns, kRows);
-  terminal.write(painter.paint(page.frame, kExactSize));
+  terminal.write(painter.paint(page.view(), kExactSize));
   EXPECT_EQ(terminal.at(1, 1).glyph, U'\x28B8');  // dots 4, 5, 6 and 8
   EXPECT_EQ(terminal.at(1, 1).foreground, kPalette[15]);
 }
@@ -154,58 +137,58 @@ TEST(TerminalPainter, SplitsCgaCellsIntoFourDotRowsOfTwoPixels) {
 TEST(TerminalPainter, UsesHalfBlocksOnTheLinuxConsoleWhoseFontLacksBraille) {
   EXPECT_EQ(cellPatternsFor("linux"), CellPatterns::HalfBlocks);
   EXPECT_EQ(cellPatternsFor("xterm-256color"), CellPatterns::Braille);
-  TestFrame page(DisplayMode::Ega);
+  KeptFrame page(DisplayMode::Ega);
   page.pixel(3, 2) = 14;            // upper half of cell (1, 1)
   page.pixel(8 + 3, 13) = 14;       // lower half of cell (1, 2)
   page.pixel(16, 0) = 14;           // both halves of cell (1, 3)
   page.pixel(16, 7) = 14;
-  page.print(1, 4, 'x');
+  print(page, 1, 4, 'x');
   TerminalPainter painter(ColorDepth::Sixteen, CellPatterns::HalfBlocks);
   VirtualTerminal terminal(kColumns, kRows);
-  terminal.write(painter.paint(page.frame, kExactSize));
+  terminal.write(painter.paint(page.view(), kExactSize));
   EXPECT_EQ(terminal.rowText(1), "▀▄█x");
   EXPECT_EQ(terminal.at(1, 1).foregroundIndex, 11);  // yellow, in ANSI order
 }
 
 TEST(TerminalPainter, RewritesOnlyTheCellThatChanged) {
-  TestFrame page = textPage();
+  KeptFrame page = textPage();
   TerminalPainter painter(ColorDepth::TrueColor);
   VirtualTerminal terminal(kColumns, kRows);
-  terminal.write(painter.paint(page.frame, kExactSize));
+  terminal.write(painter.paint(page.view(), kExactSize));
   page.cell(12, 40) = Cell{'#', 15, 4};
-  const std::string change = painter.paint(page.frame, kExactSize);
+  const std::string change = painter.paint(page.view(), kExactSize);
   terminal.write(change);
   expectShowsText(terminal, page, 0, 0);
   EXPECT_LE(change.size(), 40u);
-  EXPECT_EQ(painter.paint(page.frame, kExactSize), "");
+  EXPECT_EQ(painter.paint(page.view(), kExactSize), "");
 }
 
 TEST(TerminalPainter, ShowsTheLineEditorsCursorInItsShape) {
-  TestFrame page = textPage();
+  KeptFrame page = textPage();
   TerminalPainter painter(ColorDepth::TrueColor);
   VirtualTerminal terminal(100, 30);
-  page.frame.cursor = TextCursor{10, 5, true, false};
-  terminal.write(painter.paint(page.frame, {100, 30}));
+  page.cursor = TextCursor{10, 5, true, false};
+  terminal.write(painter.paint(page.view(), {100, 30}));
   EXPECT_TRUE(terminal.cursorVisible());
   EXPECT_EQ(terminal.cursorRow(), 2 + 10);
   EXPECT_EQ(terminal.cursorColumn(), 10 + 5);
   EXPECT_EQ(terminal.cursorShape(), VTERM_PROP_CURSORSHAPE_UNDERLINE);
 
-  page.frame.cursor = TextCursor{10, 6, true, true};
-  terminal.write(painter.paint(page.frame, {100, 30}));
+  page.cursor = TextCursor{10, 6, true, true};
+  terminal.write(painter.paint(page.view(), {100, 30}));
   EXPECT_EQ(terminal.cursorColumn(), 10 + 6);
   EXPECT_EQ(terminal.cursorShape(), VTERM_PROP_CURSORSHAPE_BLOCK);
 
-  page.frame.cursor.visible = false;
-  terminal.write(painter.paint(page.frame, {100, 30}));
+  page.cursor.visible = false;
+  terminal.write(painter.paint(page.view(), {100, 30}));
   EXPECT_FALSE(terminal.cursorVisible());
 }
 
 TEST(TerminalPainter, AsksForALargerTerminalAndRedrawsWhenItIsOne) {
-  const TestFrame page = textPage();
+  const KeptFrame page = textPage();
   TerminalPainter painter(ColorDepth::TrueColor);
   VirtualTerminal small(60, 20);
-  small.write(painter.paint(page.frame, {60, 20}));
+  small.write(painter.paint(page.view(), {60, 20}));
   bool asked = false;
   for (int row = 1; row <= 20; ++row) asked = asked || small.rowText(row).find("80 x 25") != std::string::npos;
   EXPECT_TRUE(asked);

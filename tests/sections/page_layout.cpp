@@ -28,7 +28,7 @@ class TypedAheadPlatform : public Platform {
   void present(const Frame& frame) override { frame_ = frame; }
   bool pump(KeyBuffer& keys, std::chrono::milliseconds) override {
     if (!keys.empty()) return true;
-    waits_.push_back(Snapshot::of(frame_));
+    waits_.push_back(Snapshot(frame_));
     if (typed_) throw KeysExhausted{};
     for (std::string& key : keys_) keys.push(std::move(key));
     typed_ = true;
@@ -72,7 +72,7 @@ HeadlessRun runSectionTypedAhead(void (*section)(Screen&), const std::string& sc
   } catch (const KeysExhausted&) {
     run.keysExhausted = true;
   }
-  run.last = Snapshot::of(screen.frame());
+  run.last = Snapshot(screen.frame());
   return run;
 }
 

@@ -12,7 +12,7 @@ HeadlessRun runHeadless(const std::function<void(Screen&)>& routine, const std::
 HeadlessRun runHeadless(const std::function<void(Screen&)>& routine, std::vector<std::string> keys) {
   HeadlessRun run;
   HeadlessPlatform platform(std::move(keys));
-  platform.onWait = [&](const Frame& frame) { run.waits.push_back(Snapshot::of(frame)); };
+  platform.onWait = [&](const Frame& frame) { run.waits.push_back(Snapshot(frame)); };
   Screen screen(platform);
   try {
     routine(screen);
@@ -21,7 +21,7 @@ HeadlessRun runHeadless(const std::function<void(Screen&)>& routine, std::vector
   } catch (const KeysExhausted&) {
     run.keysExhausted = true;
   }
-  run.last = Snapshot::of(screen.frame());
+  run.last = Snapshot(screen.frame());
   run.bells = platform.bells();
   return run;
 }

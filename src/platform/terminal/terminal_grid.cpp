@@ -62,7 +62,7 @@ TerminalGrid terminalGridOf(const Frame& frame, CellPatterns patterns) {
   TerminalGrid grid;
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
-      TerminalCell& out = grid[static_cast<std::size_t>((row - 1) * kColumns + (column - 1))];
+      TerminalCell& out = grid[cellIndex(row, column)];
       if (frame.mode == DisplayMode::Text || frame.pixels == nullptr) {
         const Cell& cell = frame.cell(row, column);
         out = TerminalCell{cp437::toUnicode(cell.code), cell.foreground, cell.background};

@@ -15,7 +15,7 @@ struct TerminalCell {
   friend bool operator==(const TerminalCell&, const TerminalCell&) = default;
 };
 
-using TerminalGrid = std::array<TerminalCell, kRows * kColumns>;
+using TerminalGrid = std::array<TerminalCell, kCellCount>;
 
 // How a cell of a drawing is summarised: a braille pattern of 2x4 dots, or,
 // where the terminal's font has no braille (the Linux console), half blocks.

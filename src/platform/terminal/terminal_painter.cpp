@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -24,8 +23,6 @@ constexpr std::string_view kBlockCursor = "\x1b[1 q";
 bool surelyNarrow(char32_t glyph) {
   return glyph < 0x2000 || (glyph >= 0x2500 && glyph <= 0x259F) || (glyph >= 0x2800 && glyph <= 0x28FF);
 }
-
-std::size_t indexOf(int row, int column) { return static_cast<std::size_t>((row - 1) * kColumns + (column - 1)); }
 
 // The paragraphs broken between words into lines of at most `width`
 // characters, so that even a very narrow terminal shows whole words; a word
@@ -58,48 +55,34 @@ Placement placementIn(TerminalSize size) {
 }
 
 bool TerminalPainter::showsAlready(const Frame& frame, TerminalSize size) const {
-  if (!remembered_ || redrawAll_ || size != size_ || frame.mode != mode_) return false;
-  const TextCursor& c = frame.cursor;
-  if (c.row != cursor_.row || c.column != cursor_.column || c.visible != cursor_.visible || c.insert != cursor_.insert)
-    return false;
-  if (!std::equal(cells_.begin(), cells_.end(), frame.cells)) return false;
-  if (frame.pixels == nullptr) return pixels_.empty();
-  return frame.width == width_ && frame.height == height_ &&
-         pixels_.size() == static_cast<std::size_t>(frame.width * frame.height) &&
-         std::memcmp(pixels_.data(), frame.pixels, pixels_.size()) == 0;
+  return kept_ && !redrawAll_ && size == size_ && !kept_->changeTo(frame).any();
 }
 
 void TerminalPainter::remember(const Frame& frame) {
-  if (frame.mode != mode_) redrawAll_ = true;
-  mode_ = frame.mode;
-  cells_.assign(frame.cells, frame.cells + kRows * kColumns);
-  if (frame.pixels != nullptr) {
-    pixels_.assign(frame.pixels, frame.pixels + static_cast<std::size_t>(frame.width * frame.height));
+  if (!kept_ || frame.mode != kept_->mode) redrawAll_ = true;
+  if (kept_) {
+    kept_->keep(frame);
   } else {
-    pixels_.clear();
+    kept_.emplace(frame);
   }
-  width_ = frame.width;
-  height_ = frame.height;
-  font_ = frame.font;
-  cursor_ = frame.cursor;
-  remembered_ = true;
-}
-
-Frame TerminalPainter::rememberedFrame() const {
-  Frame frame;
-  frame.mode = mode_;
-  frame.cells = cells_.data();
-  frame.cursor = cursor_;
-  frame.pixels = pixels_.empty() ? nullptr : pixels_.data();
-  frame.width = width_;
-  frame.height = height_;
-  frame.font = font_;
-  return frame;
 }
 
 std::string TerminalPainter::paint(const Frame& frame, TerminalSize size) {
   if (showsAlready(frame, size)) return {};
   remember(frame);
+  return paintKept(size);
+}
+
+std::string TerminalPainter::repaint(TerminalSize size) {
+  redrawAll_ = true;
+  if (!kept_) {
+    size_ = size;
+    return {};
+  }
+  return paintKept(size);
+}
+
+std::string TerminalPainter::paintKept(TerminalSize size) {
   if (size != size_) redrawAll_ = true;
   size_ = size;
   placement_ = placementIn(size);
@@ -115,27 +98,18 @@ std::string TerminalPainter::paint(const Frame& frame, TerminalSize size) {
     pen_ = {};
     positionKnown_ = false;
   }
-  const TerminalGrid grid = terminalGridOf(rememberedFrame(), patterns_);
+  const TerminalGrid grid = terminalGridOf(kept_->view(), patterns_);
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
-      const TerminalCell& cell = grid[indexOf(row, column)];
-      if (!everything && cell == shown_[indexOf(row, column)]) continue;
+      const TerminalCell& cell = grid[cellIndex(row, column)];
+      if (!everything && cell == shown_[cellIndex(row, column)]) continue;
       putCell(out, cell, row, column);
     }
   }
   shown_ = grid;
   redrawAll_ = false;
-  placeCursor(out, cursor_);
+  placeCursor(out, kept_->cursor);
   return out;
-}
-
-std::string TerminalPainter::repaint(TerminalSize size) {
-  redrawAll_ = true;
-  if (!remembered_) {
-    size_ = size;
-    return {};
-  }
-  return paint(rememberedFrame(), size);
 }
 
 void TerminalPainter::moveTo(std::string& out, int row, int column) {

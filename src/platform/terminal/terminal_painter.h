@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/terminal/color_depth.h"
 #include "platform/terminal/terminal_grid.h"
@@ -51,26 +51,18 @@ class TerminalPainter {
   };
 
   bool showsAlready(const Frame& frame, TerminalSize size) const;
-  Frame rememberedFrame() const;
+  std::string paintKept(TerminalSize size);
   void moveTo(std::string& out, int row, int column);
   void putCell(std::string& out, const TerminalCell& cell, int row, int column);
   void placeCursor(std::string& out, const TextCursor& cursor);
 
   ColorDepth depth_;
   CellPatterns patterns_;
-  bool remembered_ = false;
   bool redrawAll_ = true;
   TerminalSize size_;
   Placement placement_;
 
-  // The last frame, copied.
-  DisplayMode mode_ = DisplayMode::Text;
-  std::vector<Cell> cells_;
-  std::vector<std::uint8_t> pixels_;
-  int width_ = 0;
-  int height_ = 0;
-  const Font* font_ = nullptr;
-  TextCursor cursor_;
+  std::optional<KeptFrame> kept_;  // the last frame
 
   // What the terminal shows now.
   TerminalGrid shown_{};

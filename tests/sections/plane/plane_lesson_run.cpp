@@ -19,7 +19,7 @@ std::vector<LessonWait> runPlaneLesson(const std::string& adapterKey, const std:
   std::vector<LessonWait> waits;
   platform.onWait = [&](const Frame& frame) {
     const Viewport whole{0, 0, frame.width - 1, frame.height - 1};
-    waits.push_back({Snapshot::of(frame), screen.canvas().active() ? screen.canvas().viewport() : whole});
+    waits.push_back({Snapshot(frame), screen.canvas().active() ? screen.canvas().viewport() : whole});
   };
   try {
     runPlaneGeometryLesson(screen);

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "screen/frame.h"
+
+namespace {
+
+TEST(KeptFrame, AFrameChangesNothingOfItsOwnCopy) {
+  KeptFrame page(DisplayMode::Ega);
+  page.cell(3, 4).code = 'A';
+  page.pixel(10, 20) = 14;
+  page.cursor = TextCursor{5, 6, true, false};
+  const KeptFrame copy(page.view());
+  EXPECT_FALSE(copy.changeTo(page.view()).any());
+  EXPECT_EQ(copy, page);
+  EXPECT_EQ(copy.row(3), std::string(3, ' ') + "A" + std::string(76, ' '));
+}
+
+TEST(KeptFrame, ChangedCellsAreBoundedByOneRectangle) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, int>> changed;  // row, column
+    CellRect expected;
+  };
+  const Case cases[] = {
+      {"none", {}, CellRect{}},
+      {"one", {{7, 40}}, CellRect{7, 40, 7, 40}},
+      {"corners", {{1, 80}, {25, 1}}, CellRect{1, 1, 25, 80}},
+      {"two in a row", {{12, 3}, {12, 9}}, CellRect{12, 3, 12, 9}},
+      {"a column apart", {{2, 30}, {9, 31}, {5, 29}}, CellRect{2, 29, 9, 31}},
+  };
+  const KeptFrame before(DisplayMode::Text);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KeptFrame after = before;
+    for (const auto& [row, column] : c.changed) after.cell(row, column).background = 4;
+    const FrameChange change = before.changeTo(after.view());
+    EXPECT_EQ(change.cells, c.expected);
+    EXPECT_TRUE(change.pixels.empty());
+    EXPECT_FALSE(change.layout);
+    EXPECT_EQ(change.picture(), !c.changed.empty());
+  }
+}
+
+TEST(KeptFrame, ChangedPixelsAreBoundedByTheirRows) {
+  const KeptFrame before(DisplayMode::Cga);
+  KeptFrame after = before;
+  after.pixel(639, 17) = 15;
+  after.pixel(0, 101) = 15;
+  const FrameChange change = before.changeTo(after.view());
+  EXPECT_EQ(change.pixels, (PixelRows{17, 101}));
+  EXPECT_TRUE(change.cells.empty());
+  EXPECT_TRUE(change.picture());
+  EXPECT_FALSE(change.cursor);
+}
+
+TEST(KeptFrame, ANewModeChangesEverything) {
+  const KeptFrame text(DisplayMode::Text);
+  const KeptFrame ega(DisplayMode::Ega);
+  const FrameChange change = text.changeTo(ega.view());
+  EXPECT_TRUE(change.layout);
+  EXPECT_EQ(change.cells, (CellRect{1, 1, kRows, kColumns}));
+  EXPECT_EQ(change.pixels, (PixelRows{0, 349}));
+  EXPECT_NE(text, ega);
+  EXPECT_TRUE(ega.changeTo(KeptFrame(DisplayMode::Cga).view()).layout);
+}
+
+TEST(KeptFrame, OnlyAShownCursorIsPartOfThePicture) {
+  struct Case {
+    const char* name;
+    TextCursor before;
+    TextCursor after;
+    bool changes;
+  };
+  const Case cases[] = {
+      {"hidden, moved", {3, 4, false, false}, {9, 9, false, true}, false},
+      {"shown, same", {3, 4, true, false}, {3, 4, true, false}, false},
+      {"shown, moved", {3, 4, true, false}, {3, 5, true, false}, true},
+      {"shown, new shape", {3, 4, true, false}, {3, 4, true, true}, true},
+      {"hidden, then shown", {3, 4, false, false}, {3, 4, true, false}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KeptFrame before(DisplayMode::Text);
+    before.cursor = c.before;
+    KeptFrame after = before;
+    after.cursor = c.after;
+    const FrameChange change = before.changeTo(after.view());
+    EXPECT_EQ(change.cursor, c.changes);
+    EXPECT_FALSE(change.picture());
+    EXPECT_EQ(before == after, !c.changes);
+  }
+}
+
+TEST(KeptFrame, KeepingAFrameReplacesWhatWasKept) {
+  KeptFrame ega(DisplayMode::Ega);
+  ega.pixel(5, 5) = 9;
+  KeptFrame kept(DisplayMode::Text);
+  kept.keep(ega.view());
+  EXPECT_EQ(kept, ega);
+  kept.keep(KeptFrame(DisplayMode::Text).view());
+  EXPECT_TRUE(kept.pixels.empty());
+  EXPECT_EQ(kept.view().pixels, nullptr);
+}
+
+}  // namespace
