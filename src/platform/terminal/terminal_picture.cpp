@@ -75,7 +75,7 @@ IndexedImage terminalPictureOf(const Frame& frame, const PictureLayout& layout) 
 IndexedImage cropped(const IndexedImage& image, const PictureLayout& layout, CellRect cells) {
   const int left = (cells.left - 1) * layout.cell.width;
   const int top = (cells.top - 1) * layout.cell.height;
-  IndexedImage part{cells.columns() * layout.cell.width, cells.rows() * layout.cell.height, {}};
+  IndexedImage part{(cells.right - cells.left + 1) * layout.cell.width, (cells.bottom - cells.top + 1) * layout.cell.height, {}};
   part.pixels.resize(static_cast<std::size_t>(part.width) * part.height);
   for (int y = 0; y < part.height; ++y)
     std::memcpy(&part.pixels[static_cast<std::size_t>(y) * part.width],

@@ -23,19 +23,6 @@ struct IndexedImage {
   friend bool operator==(const IndexedImage&, const IndexedImage&) = default;
 };
 
-// A rectangle of terminal cells inside the 80x25 area, 1-based, first and last
-// row and column inclusive.
-struct CellRect {
-  int top = 1;
-  int left = 1;
-  int bottom = 0;
-  int right = 0;
-  bool empty() const { return bottom < top || right < left; }
-  int rows() const { return bottom - top + 1; }
-  int columns() const { return right - left + 1; }
-  friend bool operator==(const CellRect&, const CellRect&) = default;
-};
-
 // How the frame's picture covers the 80x25 terminal cells it stands on: the
 // cells' pixels are the image, and the 4:3 part of it that the screen fills is
 // centred in it, black around it, so that circles stay round whatever shape
@@ -58,7 +45,7 @@ PictureLayout pictureLayoutFor(CellSize cell, int frameWidth, int frameHeight);
 // frame pixel under its centre).
 IndexedImage terminalPictureOf(const Frame& frame, const PictureLayout& layout);
 
-// The image's pixels under `cells`.
+// The image's pixels under `cells` (cells of the 80x25 area).
 IndexedImage cropped(const IndexedImage& image, const PictureLayout& layout, CellRect cells);
 
 // The smallest rectangle of cells holding every cell whose pixels differ
