@@ -10,7 +10,8 @@
 #include "platform/frame_trace.h"
 #include "platform/terminal/color_depth.h"
 #include "platform/terminal/key_decoder.h"
-#include "platform/terminal/terminal_painter.h"
+#include "platform/terminal/picture_painter.h"
+#include "platform/terminal/picture_support.h"
 #include "platform/terminal/terminal_session.h"
 
 namespace {
@@ -21,6 +22,9 @@ using Clock = std::chrono::steady_clock;
 // a sequence (whose bytes arrive together).
 constexpr std::chrono::milliseconds kLoneEscapeWait{25};
 constexpr std::size_t kLargestRead = 1024;
+// How long the start waits for the terminal to say what it can show. Most
+// answer at once; one that says nothing in this time gets no pictures.
+constexpr std::chrono::milliseconds kAnswerWait{250};
 
 std::string_view environment(const char* name) {
   const char* value = std::getenv(name);
@@ -36,8 +40,12 @@ class TerminalPlatform : public Platform {
  public:
   explicit TerminalPlatform(std::unique_ptr<TerminalSession> session)
       : session_(std::move(session)),
-        painter_(colorDepthFor(environment("TERM"), environment("COLORTERM")), cellPatternsFor(environment("TERM"))),
-        size_(session_->size()) {
+        size_(session_->size()),
+        answers_(askWhatTheTerminalShows()),
+        reportedCell_(answers_.reportedCellSize(size_)),
+        painter_(answers_.protocol(), colorDepthFor(environment("TERM"), environment("COLORTERM")),
+                 cellPatternsFor(environment("TERM"))) {
+    session_->setPictureRemoval(painter_.removal());
     if (!placementIn(size_).fits) session_->write(painter_.paintTooSmall(size_));
   }
 
@@ -47,7 +55,7 @@ class TerminalPlatform : public Platform {
       bellDue_ = false;
     }
     if (placementIn(size_).fits) {
-      const std::string bytes = painter_.paint(frame, size_);
+      const std::string bytes = painter_.paint(frame, size_, cellSize());
       if (bytes.empty()) return;
       session_->write(bytes);
       trace_.frame();
@@ -97,6 +105,37 @@ class TerminalPlatform : public Platform {
     }
   }
 
+  // Asks the terminal what it can show and reads until it has answered or the
+  // wait is over; keys typed meanwhile are kept.
+  PictureAnswers askWhatTheTerminalShows() {
+    PictureAnswers answers;
+    session_->write(pictureQuestions());
+    const Clock::time_point deadline = Clock::now() + kAnswerWait;
+    while (!answers.complete() && !gone_) {
+      pollfd input{session_->inputFd(), POLLIN, 0};
+      const int ready = poll(&input, 1, millisecondsUntil(deadline));
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready <= 0) break;
+      char bytes[kLargestRead];
+      const ssize_t count = read(session_->inputFd(), bytes, sizeof bytes);
+      if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      if (count <= 0) {
+        gone_ = true;
+        break;
+      }
+      lastInput_ = Clock::now();
+      add(decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count))));
+      for (const TerminalReply& reply : decoder_.takeReplies()) answers.take(reply);
+    }
+    return answers;
+  }
+
+  CellSize cellSize() const {
+    const TerminalSession::WindowPixels window = session_->windowPixels();
+    const CellSize fromWindow = cellSizeFromWindow(window.width, window.height, size_);
+    return fromWindow.known() ? fromWindow : reportedCell_;
+  }
+
   void readInput(const KeyBuffer& keys) {
     // A byte makes at most one key, so reading no more than the buffer's room
     // leaves the rest of a long paste waiting in the system (the odd key over,
@@ -111,7 +150,7 @@ class TerminalPlatform : public Platform {
     }
     lastInput_ = Clock::now();
     add(decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count))));
-    // The program asks the terminal nothing, so what it reports is of no use.
+    // Answers that come after the start's wait are of no use any more.
     decoder_.takeReplies();
   }
 
@@ -138,21 +177,24 @@ class TerminalPlatform : public Platform {
     if (!signals.resized && !signals.continued) return;
     size_ = session_->size();
     if (placementIn(size_).fits) {
-      session_->write(painter_.repaint(size_));
+      session_->write(painter_.repaint(size_, cellSize()));
     } else {
       session_->write(painter_.paintTooSmall(size_));
     }
   }
 
   std::unique_ptr<TerminalSession> session_;
-  TerminalPainter painter_;
   TerminalSize size_;
+  // What the start's questions need, in the order they are made.
   KeyDecoder decoder_;
   std::deque<std::string> decoded_;  // decoded, waiting for room in the buffer
   Clock::time_point lastInput_;
   bool gone_ = false;
-  bool bellDue_ = false;
   FrameTrace trace_ = FrameTrace::fromEnvironment();
+  PictureAnswers answers_;
+  CellSize reportedCell_;
+  PicturePainter painter_;
+  bool bellDue_ = false;
 };
 
 }  // namespace
