@@ -121,3 +121,22 @@ void VirtualDisplay::askToClose(unsigned long window) {
   XSendEvent(connection_, window, False, NoEventMask, &event);
   XFlush(connection_);
 }
+
+VirtualDisplay::Screenshot VirtualDisplay::capture(unsigned long window) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(connection_, window, &attributes)) return {};
+  XImage* image = XGetImage(connection_, window, 0, 0, static_cast<unsigned>(attributes.width),
+                            static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+  if (image == nullptr) return {};
+  Screenshot shot{attributes.width, attributes.height, {}};
+  shot.pixels.reserve(static_cast<std::size_t>(shot.width) * shot.height);
+  for (int y = 0; y < shot.height; ++y)
+    for (int x = 0; x < shot.width; ++x) {
+      const unsigned long pixel = XGetPixel(image, x, y);
+      shot.pixels.push_back({static_cast<std::uint8_t>((pixel & image->red_mask) >> 16),
+                             static_cast<std::uint8_t>((pixel & image->green_mask) >> 8),
+                             static_cast<std::uint8_t>(pixel & image->blue_mask)});
+    }
+  XDestroyImage(image);
+  return shot;
+}

@@ -5,6 +5,9 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "screen/color.h"
 
 typedef struct _XDisplay Display;
 
@@ -30,6 +33,15 @@ class VirtualDisplay {
   void typeInto(unsigned long window, char c);
   // What the window manager sends when the user clicks the close button.
   void askToClose(unsigned long window);
+
+  // What `window` shows, pixel by pixel; empty when it cannot be read.
+  struct Screenshot {
+    int width = 0;
+    int height = 0;
+    std::vector<Rgb> pixels;  // row-major
+    Rgb at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  };
+  Screenshot capture(unsigned long window);
 
  private:
   pid_t server_ = -1;

@@ -7,12 +7,13 @@
 
 namespace {
 
-// For each target pixel along one axis, the source pixel under its centre.
+// For each target pixel along one axis, the source pixel under its centre; a
+// centre on the edge between two goes to the first, as image tools sample.
 std::vector<int> nearestSources(int sourceSize, int targetSize) {
   std::vector<int> sources(static_cast<std::size_t>(targetSize));
   for (int t = 0; t < targetSize; ++t)
     sources[static_cast<std::size_t>(t)] =
-        static_cast<int>((2 * static_cast<long>(t) + 1) * sourceSize / (2 * static_cast<long>(targetSize)));
+        static_cast<int>(((2 * static_cast<long>(t) + 1) * sourceSize - 1) / (2 * static_cast<long>(targetSize)));
   return sources;
 }
 
