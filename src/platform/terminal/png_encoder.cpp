@@ -23,7 +23,6 @@ std::string pngOf(const IndexedImage& image) {
     return {};
   }
   png_set_write_fn(png, &bytes, appendToString, nullptr);
-  png_set_compression_level(png, 9);
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 4,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   std::array<png_color, 16> palette;
