@@ -1,6 +1,7 @@
 #include "platform/terminal/picture_support.h"
 
 #include <charconv>
+#include <string_view>
 #include <vector>
 
 #include "platform/terminal/kitty_graphics.h"
@@ -25,7 +26,24 @@ bool endsWith(std::string_view text, char c) { return !text.empty() && text.back
 
 }  // namespace
 
-std::string pictureQuestions() { return std::string(kitty::kQuery) + "\x1b[16t\x1b[14t\x1b[c"; }
+constexpr std::string_view kDeviceAttributes = "\x1b[c";
+constexpr std::string_view kFirstRound = "\x1b[>c\x1b[16t\x1b[14t\x1b[c";
+// The second device attributes of tmux ('T') and of GNU screen ('S').
+constexpr int kTmux = 84;
+constexpr int kScreen = 83;
+
+std::string PictureAnswers::nextQuestions() {
+  switch (round_) {
+    case Round::FirstToAsk:
+      round_ = Round::First;
+      return std::string(kFirstRound);
+    case Round::SecondToAsk:
+      round_ = Round::Second;
+      return std::string(kitty::kQuery) + std::string(kDeviceAttributes);
+    default:
+      return {};
+  }
+}
 
 void PictureAnswers::take(const TerminalReply& reply) {
   const std::string_view body = reply.body;
@@ -45,10 +63,19 @@ void PictureAnswers::take(const TerminalReply& reply) {
     return;
   }
   if (reply.introducer != '[') return;
+  if (body.size() >= 2 && body[0] == '>' && endsWith(body, 'c')) {
+    const int kind = numbersOf(body.substr(1, body.size() - 2))[0];
+    multiplexer_ = kind == kTmux || kind == kScreen;
+    return;
+  }
   if (body.size() >= 2 && body[0] == '?' && endsWith(body, 'c')) {
-    deviceAttributes_ = true;
-    for (int attribute : numbersOf(body.substr(1, body.size() - 2)))
-      if (attribute == 4) sixel_ = true;
+    if (round_ == Round::First) {
+      for (int attribute : numbersOf(body.substr(1, body.size() - 2)))
+        if (attribute == 4) sixel_ = true;
+      round_ = multiplexer_ ? Round::Settled : Round::SecondToAsk;
+    } else if (round_ == Round::Second) {
+      round_ = Round::Settled;
+    }
     return;
   }
   if (!endsWith(body, 't')) return;

@@ -10,25 +10,30 @@
 // graphics, or through the kitty graphics protocol.
 enum class PictureProtocol { None, Sixel, Kitty };
 
-// What the program asks a terminal at start, all at once: whether it speaks
-// the kitty graphics protocol, the size of its cells and of its text area in
-// pixels, and its device attributes. Every terminal answers the last, and in
-// order, so once that answer is in, every answer there will be is in.
-std::string pictureQuestions();
-
-// What the terminal's answers to those questions say. Replies of any other
-// kind are not its business and change nothing.
+// The start's conversation about what a terminal can show, in two rounds of
+// questions. Every terminal answers the device attributes, and in order, so
+// each round ends with that question: once its answer is in, every answer of
+// the round there will be is in.
+// 1. The secondary device attributes (which name tmux and GNU screen), the
+//    sizes of a cell and of the text area in pixels, and the device attributes
+//    (which list sixel graphics as 4).
+// 2. Unless a terminal multiplexer answered, the kitty graphics query. tmux
+//    and GNU screen would take it for a title and show it in their status
+//    lines; they answer for themselves, and no kitty image gets through them.
 class PictureAnswers {
  public:
+  // The questions to write now: the next round's once the last one is
+  // answered, otherwise nothing.
+  std::string nextQuestions();
+
   void take(const TerminalReply& reply);
 
-  // The answer to the device attributes has come.
-  bool complete() const { return deviceAttributes_; }
+  // Every round is asked and answered.
+  bool settled() const { return round_ == Round::Settled; }
 
   // The kitty protocol where the terminal said OK to its query, sixel where
-  // its device attributes list sixel graphics (4), otherwise none: tmux and
-  // GNU screen answer for themselves without 4, and a terminal that answers
-  // nothing in time gets no pictures.
+  // its device attributes list sixel graphics, otherwise none: a terminal
+  // that answers nothing in time gets no pictures.
   PictureProtocol protocol() const;
 
   // The size of a cell as the terminal reported it, else its text area
@@ -37,9 +42,11 @@ class PictureAnswers {
   CellSize reportedCellSize(TerminalSize size) const;
 
  private:
+  enum class Round { FirstToAsk, First, SecondToAsk, Second, Settled };
+  Round round_ = Round::FirstToAsk;
   bool kitty_ = false;
   bool sixel_ = false;
-  bool deviceAttributes_ = false;
+  bool multiplexer_ = false;
   CellSize reportedCell_;
   int textAreaWidth_px_ = 0;
   int textAreaHeight_px_ = 0;

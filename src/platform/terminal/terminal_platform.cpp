@@ -109,9 +109,10 @@ class TerminalPlatform : public Platform {
   // wait is over; keys typed meanwhile are kept.
   PictureAnswers askWhatTheTerminalShows() {
     PictureAnswers answers;
-    session_->write(pictureQuestions());
     const Clock::time_point deadline = Clock::now() + kAnswerWait;
-    while (!answers.complete() && !gone_) {
+    for (;;) {
+      session_->write(answers.nextQuestions());
+      if (answers.settled() || gone_) break;
       pollfd input{session_->inputFd(), POLLIN, 0};
       const int ready = poll(&input, 1, millisecondsUntil(deadline));
       if (ready < 0 && errno == EINTR) continue;
