@@ -75,9 +75,9 @@ bool ProgramOnPty::waitForText(std::string_view text) {
   return false;
 }
 
-bool ProgramOnPty::waitForOutput(std::string_view bytes) {
+bool ProgramOnPty::waitForOutput(std::string_view bytes, std::size_t from) {
   const Clock::time_point deadline = Clock::now() + kPatience;
-  while (output_.find(bytes) == std::string::npos) {
+  while (output_.find(bytes, from) == std::string::npos) {
     if (Clock::now() >= deadline || !readSome(100)) return false;
   }
   return true;

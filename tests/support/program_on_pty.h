@@ -31,8 +31,9 @@ class ProgramOnPty {
 
   // Reads the program's output until `text` shows on some row.
   bool waitForText(std::string_view text);
-  // Reads the program's output until it has written `bytes`.
-  bool waitForOutput(std::string_view bytes);
+  // Reads the program's output until it has written `bytes` (after the first
+  // `from` bytes of its output).
+  bool waitForOutput(std::string_view bytes, std::size_t from = 0);
   void readFor(std::chrono::milliseconds length);
 
   void type(std::string_view keys);

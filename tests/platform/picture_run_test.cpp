@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 
 #include <string>
 #include <string_view>
@@ -18,7 +20,7 @@ std::size_t occurrences(std::string_view text, std::string_view part) {
   return count;
 }
 
-TEST(PictureAnswers, OnlyATerminalThatSaysItCanIsSentPictures) {
+TEST(PicturesOnAPty, OnlyATerminalThatSaysItCanIsSentPictures) {
   struct Case {
     const char* name;
     std::string_view firstAnswers;
@@ -53,6 +55,47 @@ TEST(PictureAnswers, OnlyATerminalThatSaysItCanIsSentPictures) {
       EXPECT_TRUE(program.waitForOutput(c.pictureStart));
     }
   }
+}
+
+// The program in kitty at a figure page, its picture shown.
+void reachKittyPicture(ProgramOnPty& program) {
+  ASSERT_TRUE(program.waitForOutput("\x1b[c"));
+  program.type("\x1b[>1;4000;26c\x1b[6;20;10t\x1b[?62;c");
+  ASSERT_TRUE(program.waitForOutput("\x1b_G"));
+  program.type("\x1b_Gi=31;OK\x1b\\\x1b[?62;c");
+  reachMenu(program);
+  program.type("4");
+  ASSERT_TRUE(program.waitForText("Press C or E to continue"));
+  program.type("E");
+  ASSERT_TRUE(program.waitForOutput("\x1b_Ga=T"));
+}
+
+constexpr std::string_view kDeleteImage = "\x1b_Ga=d,d=I,q=2,i=31\x1b\\";
+constexpr std::string_view kLeaveScreen = "\x1b[?1049l";
+
+TEST(PicturesOnAPty, AStopDeletesKittysImageBeforeLeavingTheScreenAndContinuingSendsItAgain) {
+  ProgramOnPty program;
+  reachKittyPicture(program);
+  const std::size_t shown = program.output().size();
+  program.send(SIGTSTP);
+  ASSERT_TRUE(program.waitUntilStopped());
+  const std::string_view stopped = std::string_view(program.output()).substr(shown);
+  ASSERT_NE(stopped.find(kLeaveScreen), std::string_view::npos);
+  EXPECT_LT(stopped.find(kDeleteImage), stopped.find(kLeaveScreen));
+  const std::size_t afterStop = program.output().size();
+  program.send(SIGCONT);
+  EXPECT_TRUE(program.waitForOutput("\x1b_Ga=T", afterStop));
+}
+
+TEST(PicturesOnAPty, AnEndingSignalDeletesKittysImageBeforeLeavingTheScreen) {
+  ProgramOnPty program;
+  reachKittyPicture(program);
+  const std::size_t shown = program.output().size();
+  program.send(SIGTERM);
+  program.wait();
+  const std::string_view ending = std::string_view(program.output()).substr(shown);
+  ASSERT_NE(ending.find(kLeaveScreen), std::string_view::npos);
+  EXPECT_LT(ending.find(kDeleteImage), ending.find(kLeaveScreen));
 }
 
 }  // namespace
