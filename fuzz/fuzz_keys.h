@@ -7,7 +7,7 @@
 
 #include "screen/keys.h"
 
-// Fuzz input read as keys the way pollKey hands them over: a zero byte and the
+// Fuzz input read as keys the way waitForKey hands them over: a zero byte and the
 // byte after it are one extended key, every other byte is an ordinary key.
 // A zero byte, 0xFF and a count n repeat the key before n more times (no PC
 // key has that scan code), so that short inputs reach long lines.

@@ -1,7 +1,8 @@
 // Any bytes a terminal might send, decoded into keys and terminal replies:
 // every key is a PC key string (one character other than NUL, or NUL and a
 // scan code), the bytes decode to the same keys and replies however the reads
-// split them, and a flush leaves nothing pending.
+// split them, and a flush leaves nothing pending. Text without control bytes
+// gives the same keys as it does in the window.
 
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/sdl_window/text_input.h"
 #include "platform/terminal/key_decoder.h"
 
 namespace {
@@ -68,5 +70,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string_view> single;
   for (std::size_t i = 0; i < bytes.size(); ++i) single.push_back(bytes.substr(i, 1));
   require(decodeAll(byteByByte, single) == decoded);
+
+  std::string text;
+  for (char byte : bytes)
+    if (static_cast<unsigned char>(byte) >= ' ' && byte != '\x7f') text += byte;
+  KeyDecoder typed;
+  require(decodeAll(typed, {text}).keys == keysFromText(text));
   return 0;
 }

@@ -4,26 +4,13 @@
 #include <cstring>
 #include <type_traits>
 
-#include "screen/font.h"
-
 Frame frameOfMode(DisplayMode mode) {
+  const ModeFacts& facts = factsOf(mode);
   Frame frame;
   frame.mode = mode;
-  switch (mode) {
-    case DisplayMode::Text:
-      frame.font = &textModeFont();
-      break;
-    case DisplayMode::Cga:
-      frame.width = 640;
-      frame.height = 200;
-      frame.font = &cgaFont();
-      break;
-    case DisplayMode::Ega:
-      frame.width = 640;
-      frame.height = 350;
-      frame.font = &egaFont();
-      break;
-  }
+  frame.width = facts.width();
+  frame.height = facts.height();
+  frame.font = &facts.font();
   return frame;
 }
 

@@ -6,14 +6,8 @@
 #include <string>
 #include <vector>
 
-struct Font;
+#include "screen/display_mode.h"
 
-// The picture a backend shows: a view into the Screen's cells and pixels,
-// valid until the Screen changes again.
-enum class DisplayMode { Text, Cga, Ega };
-
-inline constexpr int kRows = 25;
-inline constexpr int kColumns = 80;
 inline constexpr std::size_t kCellCount = kRows * kColumns;
 
 // Where cell (row 1-25, column 1-80) stands in a row-major array of cells.
@@ -38,6 +32,8 @@ struct TextCursor {
   friend bool operator==(const TextCursor&, const TextCursor&) = default;
 };
 
+// The picture a backend shows: a view into the Screen's cells and pixels,
+// valid until the Screen changes again.
 struct Frame {
   DisplayMode mode = DisplayMode::Text;
   const Cell* cells = nullptr;  // kCellCount, row-major
@@ -45,8 +41,8 @@ struct Frame {
   // The graphics modes: palette indices, width * height, row-major. The
   // two-colour mode holds only 0 and 15.
   const std::uint8_t* pixels = nullptr;
-  int width = 720;   // native pixels of the mode: 720x400 text, 640x200, 640x350
-  int height = 400;
+  int width = factsOf(DisplayMode::Text).width();  // native pixels of the mode
+  int height = factsOf(DisplayMode::Text).height();
   const Font* font = nullptr;  // the glyphs of the mode's character cells
 
   const Cell& cell(int row, int column) const { return cells[cellIndex(row, column)]; }

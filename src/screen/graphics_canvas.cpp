@@ -23,9 +23,6 @@ constexpr double kMaxRadius = 32767;
 // value, so that a caller's own 2 * pi is accepted.
 constexpr float kFullTurn = static_cast<float>(2 * std::numbers::pi);
 
-constexpr int kCgaAspect = 107;  // of 256: round circles when 640x200 fills a 4:3 screen
-constexpr int kEgaAspect = 187;  // of 256: the same for 640x350
-
 // The nearest whole number, a half going to the even neighbour.
 double nearest(double value) {
   if (!std::isfinite(value)) return value;
@@ -65,30 +62,25 @@ struct Arc {
 
 // --- Modes --------------------------------------------------------------------
 
-void GraphicsCanvas::setMode(AdapterKind kind) {
-  if (kind_ == kind) return;
-  kind_ = kind;
+void GraphicsCanvas::setMode(AdapterKind adapter) {
+  if (adapter_ == adapter) return;
+  adapter_ = adapter;
   pixels_.assign(static_cast<std::size_t>(width() * height()), 0);
   viewport_.reset();
   window_.reset();
-  sx_ = sy_ = 1.0;
-  last_ = screenArea().centre();
+  pixelsPerUnitX_ = pixelsPerUnitY_ = 1.0;
+  last_ = wholePicture().centre();
 }
 
 void GraphicsCanvas::leave() {
-  kind_.reset();
+  adapter_.reset();
   pixels_.clear();
   viewport_.reset();
   window_.reset();
 }
 
-int GraphicsCanvas::height() const { return kind_ == AdapterKind::Cga ? 200 : 350; }
-int GraphicsCanvas::cellHeight() const { return kind_ == AdapterKind::Cga ? 8 : 14; }
-int GraphicsCanvas::textColor() const { return kind_ == AdapterKind::Cga ? 1 : 15; }
-const Font& GraphicsCanvas::font() const { return kind_ == AdapterKind::Cga ? cgaFont() : egaFont(); }
-
 void GraphicsCanvas::requireMode() const {
-  if (!kind_) throw ScreenFault{kIllegalFunctionCall};
+  if (!adapter_) throw ScreenFault{kIllegalFunctionCall};
 }
 
 // The two-colour mode shows every non-zero colour as white, which the frame
@@ -96,24 +88,26 @@ void GraphicsCanvas::requireMode() const {
 // 15 and, likewise, numbers below 0 as 0.
 std::uint8_t GraphicsCanvas::ink(std::optional<int> color) const {
   const int number = color.value_or(textColor());
-  if (kind_ == AdapterKind::Cga) return number == 0 ? 0 : 15;
+  if (adapter_ == AdapterKind::Cga) return number == 0 ? 0 : 15;
   return static_cast<std::uint8_t>(std::clamp(number, 0, 15));
 }
 
 // --- Viewport, window and the mapping ------------------------------------------
 
-void GraphicsCanvas::setViewport(int x1, int y1, int x2, int y2, std::optional<int> border) {
+void GraphicsCanvas::setViewport(Viewport given, std::optional<int> border) {
   requireMode();
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
-  const Viewport screen = screenArea();
-  if (x1 == x2 || y1 == y2 || !screen.contains(x1, y1) || !screen.contains(x2, y2))
+  const Viewport area = ordered(given);
+  const Viewport screen = wholePicture();
+  if (area.x1 == area.x2 || area.y1 == area.y2 || !screen.contains(area.x1, area.y1) ||
+      !screen.contains(area.x2, area.y2))
     throw ScreenFault{kIllegalFunctionCall};
-  const Viewport area{x1, y1, x2, y2};
   viewport_ = area;
   if (border) {
     const std::uint8_t value = ink(border);
-    const PixelPoint corners[] = {{x1 - 1, y1 - 1}, {x2 + 1, y1 - 1}, {x2 + 1, y2 + 1}, {x1 - 1, y2 + 1}};
+    const PixelPoint corners[] = {{area.x1 - 1, area.y1 - 1},
+                                  {area.x2 + 1, area.y1 - 1},
+                                  {area.x2 + 1, area.y2 + 1},
+                                  {area.x1 - 1, area.y2 + 1}};
     for (int side = 0; side < 4; ++side)
       traceLine(corners[side], corners[(side + 1) % 4], screen, [&](int x, int y) { setPixel(x, y, value); });
   }
@@ -121,28 +115,29 @@ void GraphicsCanvas::setViewport(int x1, int y1, int x2, int y2, std::optional<i
   rescale();
 }
 
-void GraphicsCanvas::setWorldWindow(float x1, float y1, float x2, float y2) {
+void GraphicsCanvas::setWorldWindow(WorldRect given) {
   requireMode();
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
-  if (x1 == x2 || y1 == y2) throw ScreenFault{kIllegalFunctionCall};
-  window_ = Window{x1, y1, x2, y2};
+  const WorldRect window = ordered(given);
+  if (window.x1 == window.x2 || window.y1 == window.y2) throw ScreenFault{kIllegalFunctionCall};
+  window_ = window;
   rescale();
 }
 
 void GraphicsCanvas::rescale() {
   if (!window_) return;
   const Viewport area = viewport();
-  sx_ = (area.x2 - area.x1) / (window_->x2 - window_->x1);
-  sy_ = (area.y2 - area.y1) / (window_->y2 - window_->y1);
+  // In double precision, as the mapping that uses them.
+  pixelsPerUnitX_ = (area.x2 - area.x1) / (double{window_->x2} - window_->x1);
+  pixelsPerUnitY_ = (area.y2 - area.y1) / (double{window_->y2} - window_->y1);
 }
 
-Viewport GraphicsCanvas::viewport() const { return viewport_.value_or(screenArea()); }
+Viewport GraphicsCanvas::viewport() const { return viewport_.value_or(wholePicture()); }
 
 PixelPoint GraphicsCanvas::map(double x, double y) const {
   const Viewport area = viewport();
   if (!window_) return {toPixel(area.x1 + nearest(x)), toPixel(area.y1 + nearest(y))};
-  return {toPixel(area.x1 + nearest((x - window_->x1) * sx_)), toPixel(area.y1 + nearest((window_->y2 - y) * sy_))};
+  return {toPixel(area.x1 + nearest((x - window_->x1) * pixelsPerUnitX_)),
+          toPixel(area.y1 + nearest((window_->y2 - y) * pixelsPerUnitY_))};
 }
 
 // --- Points, lines and boxes -----------------------------------------------------
@@ -197,12 +192,12 @@ void GraphicsCanvas::drawCircle(float x, float y, float radius, const CircleOpti
   if (!(radius >= 0)) throw ScreenFault{kIllegalFunctionCall};
   for (const std::optional<float>& angle : {options.start, options.end})
     if (angle && !(std::fabs(*angle) <= kFullTurn)) throw ScreenFault{kIllegalFunctionCall};
-  const double pixels = window_ ? nearest(radius * sx_) : nearest(radius);
+  const double pixels = window_ ? nearest(radius * pixelsPerUnitX_) : nearest(radius);
   if (!(pixels <= kMaxRadius)) throw ScreenFault{kOverflow};
   const int r = static_cast<int>(pixels);
 
   // An aspect below 0 draws the same ellipse as its size.
-  const float defaultAspect = static_cast<float>(kind_ == AdapterKind::Cga ? kCgaAspect : kEgaAspect) / 256;
+  const float defaultAspect = static_cast<float>(facts().circleAspect()) / 256;
   const double aspect = std::fabs(double{options.aspect.value_or(defaultAspect)});
   if (std::isnan(aspect)) throw ScreenFault{kIllegalFunctionCall};
   const CircleAspect squeeze = aspect <= 1 ? CircleAspect{static_cast<int>(nearest(aspect * 256)), true}
@@ -245,7 +240,7 @@ void GraphicsCanvas::drawCircle(float x, float y, float radius, const CircleOpti
 
 void GraphicsCanvas::fill(const Viewport& area) {
   for (int y = area.y1; y <= area.y2; ++y)
-    std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * 640 + area.x1, area.x2 - area.x1 + 1, 0);
+    std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width() + area.x1, area.x2 - area.x1 + 1, 0);
 }
 
 bool GraphicsCanvas::clearActive() {
@@ -257,7 +252,7 @@ bool GraphicsCanvas::clearActive() {
 
 void GraphicsCanvas::clearWhole() {
   requireMode();
-  fill(screenArea());
+  fill(wholePicture());
   last_ = viewport().centre();
 }
 
@@ -266,15 +261,16 @@ void GraphicsCanvas::clearWhole() {
 void GraphicsCanvas::drawGlyph(int row, int column, std::uint8_t code) {
   const Font& glyphs = font();
   const std::uint8_t value = ink(std::nullopt);
-  const int top = (row - 1) * cellHeight();
-  const int left = (column - 1) * 8;
-  for (int y = 0; y < cellHeight(); ++y)
-    for (int x = 0; x < 8; ++x) setPixel(left + x, top + y, glyphs.lit(code, x, y) ? value : 0);
+  const ModeFacts& mode = facts();
+  const int top = (row - 1) * mode.cellHeight;
+  const int left = (column - 1) * mode.cellWidth;
+  for (int y = 0; y < mode.cellHeight; ++y)
+    for (int x = 0; x < mode.cellWidth; ++x) setPixel(left + x, top + y, glyphs.lit(code, x, y) ? value : 0);
 }
 
 void GraphicsCanvas::scrollTextRows() {
-  const std::size_t cell = static_cast<std::size_t>(cellHeight()) * 640;
-  const auto printArea = pixels_.begin() + static_cast<std::ptrdiff_t>(24 * cell);
+  const std::size_t cell = static_cast<std::size_t>(cellHeight()) * width();
+  const auto printArea = pixels_.begin() + static_cast<std::ptrdiff_t>((kRows - 1) * cell);
   std::copy(pixels_.begin() + static_cast<std::ptrdiff_t>(cell), printArea, pixels_.begin());
   std::fill(printArea - static_cast<std::ptrdiff_t>(cell), printArea, 0);
 }

@@ -4,11 +4,11 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "screen/adapter.h"
-
-struct Font;
+#include "screen/display_mode.h"
 
 // A failing canvas operation; the Screen turns it into the fatal error report.
 struct ScreenFault {
@@ -31,6 +31,21 @@ struct Viewport {
   friend bool operator==(Viewport, Viewport) = default;
 };
 
+// A rectangle of the world, in the program's single precision.
+struct WorldRect {
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  friend bool operator==(WorldRect, WorldRect) = default;
+};
+
+// `rect` with each pair of corners swapped where the first is larger (a NaN
+// stays where it is), for the calls that take the corners in either order.
+template <typename Rect>
+Rect ordered(Rect rect) {
+  if (rect.x1 > rect.x2) std::swap(rect.x1, rect.x2);
+  if (rect.y1 > rect.y2) std::swap(rect.y1, rect.y2);
+  return rect;
+}
+
 // What one drawCircle may change from the defaults; angles in radians. The
 // members have initialisers so that a caller may name only some of them.
 struct CircleOptions {
@@ -40,30 +55,33 @@ struct CircleOptions {
   std::optional<int> color = std::nullopt;
 };
 
-// The graphics side of the Screen: a picture of 640x200 (Cga, two colours) or
-// 640x350 (Ega, sixteen colours) pixels, a viewport that clips all drawing, a
-// world window mapped onto it with y growing upward, and the last point.
-// Failing operations throw ScreenFault.
+// The graphics side of the Screen: a picture in the adapter's mode (two
+// colours or sixteen; its size and font in its ModeFacts), a viewport that
+// clips all drawing, a world window mapped onto it with y growing upward, and
+// the last point. Failing operations throw ScreenFault.
 class GraphicsCanvas {
  public:
-  // Switches to the mode of `kind`: black picture, no viewport, no window, the
+  // Switches to the mode of `adapter`: black picture, no viewport, no window, the
   // last point in the centre. Nothing changes when that mode is already set.
-  void setMode(AdapterKind kind);
+  void setMode(AdapterKind adapter);
   // Leaves the graphics modes (the text mode is set).
   void leave();
-  bool active() const { return kind_.has_value(); }
-  AdapterKind kind() const { return *kind_; }
+  bool active() const { return adapter_.has_value(); }
 
-  int width() const { return 640; }
-  int height() const;
-  int cellHeight() const;      // 8 or 14 pixel rows a text row
-  int textColor() const;       // the mode's default colour, 1 or 15
-  const Font& font() const;
+  // What the mode set holds; only while one is.
+  AdapterKind adapter() const { return *adapter_; }
+  const ModeFacts& facts() const { return factsOf(displayModeOf(*adapter_)); }
+  int width() const { return facts().width(); }
+  int height() const { return facts().height(); }
+  int cellHeight() const { return facts().cellHeight; }
+  int textColor() const { return facts().textColor; }
+  const Font& font() const { return facts().font(); }
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }  // palette indices
-  std::uint8_t pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * 640 + x]; }
+  std::uint8_t pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width() + x]; }
 
-  void setViewport(int x1, int y1, int x2, int y2, std::optional<int> border = std::nullopt);
-  void setWorldWindow(float x1, float y1, float x2, float y2);
+  // The corners in either order.
+  void setViewport(Viewport area, std::optional<int> border = std::nullopt);
+  void setWorldWindow(WorldRect window);
   Viewport viewport() const;   // the whole screen when none is set
   PixelPoint map(double x, double y) const;  // world (or relative pixel) to screen pixel
   PixelPoint lastPoint() const { return last_; }
@@ -88,22 +106,19 @@ class GraphicsCanvas {
   void scrollTextRows();
 
  private:
-  struct Window {
-    double x1, y1, x2, y2;
-  };
-
   void requireMode() const;
   std::uint8_t ink(std::optional<int> color) const;
-  void setPixel(int x, int y, std::uint8_t value) { pixels_[static_cast<std::size_t>(y) * 640 + x] = value; }
+  void setPixel(int x, int y, std::uint8_t value) { pixels_[static_cast<std::size_t>(y) * width() + x] = value; }
   void segment(PixelPoint from, PixelPoint to, std::uint8_t value);
   void fill(const Viewport& area);
   void rescale();
-  Viewport screenArea() const { return Viewport{0, 0, 639, height() - 1}; }
+  Viewport wholePicture() const { return Viewport{0, 0, width() - 1, height() - 1}; }
 
-  std::optional<AdapterKind> kind_;
+  std::optional<AdapterKind> adapter_;
   std::vector<std::uint8_t> pixels_;
   std::optional<Viewport> viewport_;
-  std::optional<Window> window_;
-  double sx_ = 1.0, sy_ = 1.0;
+  std::optional<WorldRect> window_;  // ordered
+  // Pixels per world unit across and up while a world window is set.
+  double pixelsPerUnitX_ = 1.0, pixelsPerUnitY_ = 1.0;
   PixelPoint last_;
 };

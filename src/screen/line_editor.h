@@ -21,7 +21,7 @@ class LineEditor {
     Break,    // Ctrl+C: the program ends
   };
 
-  // One key string as pollKey gives it.
+  // One key string as waitForKey gives it.
   Outcome press(std::string_view key);
 
   Outcome type(std::uint8_t code);

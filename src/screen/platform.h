@@ -5,6 +5,10 @@
 #include "screen/frame.h"
 #include "screen/keys.h"
 
+// The timeout of a pump that waits for nothing but a key (or the end): the
+// backend wakes for nothing else it need not show.
+inline constexpr std::chrono::milliseconds kNoTimeLimit = std::chrono::milliseconds::max();
+
 // Where the Screen meets the world. The Screen asks its platform to show the
 // current frame and to hand over keys; a backend never interprets what the
 // program means, it only turns events into key strings and frames into output.
@@ -16,8 +20,9 @@ class Platform {
   // presented before a pump or a pause is visible when that wait begins.
   virtual void present(const Frame& frame) = 0;
 
-  // Moves waiting keys into the buffer, waiting up to `timeout` for the first.
-  // Returns false once the user has closed the window or the terminal is gone.
+  // Moves waiting keys into the buffer, waiting up to `timeout` for the first
+  // (with kNoTimeLimit, as long as it takes). Returns false once the user has
+  // closed the window or the terminal is gone.
   virtual bool pump(KeyBuffer& keys, std::chrono::milliseconds timeout) = 0;
 
   // A pause of the program's own: time passes, keys typed meanwhile are

@@ -12,11 +12,6 @@ namespace {
 constexpr int kPrintAreaLastRow = 24;
 constexpr std::string_view kIllegalFunctionCall = "Illegal function call";
 
-// The menu's busy poll waits this long inside the platform for a key, so that
-// polling sleeps instead of spinning. A key ends the wait at once, so the
-// length costs no latency; it only sets how often an idle program wakes.
-constexpr std::chrono::milliseconds kPollWait{100};
-constexpr std::chrono::milliseconds kKeyWait{60'000};
 // How long the error report stands before it takes a key, so that a key
 // already on its way does not dismiss it unseen.
 constexpr std::chrono::milliseconds kReportPause{1500};
@@ -29,7 +24,7 @@ Screen::Screen(Platform& platform) : platform_(platform) { clearCells(); }
 
 DisplayMode Screen::mode() const {
   if (!canvas_.active()) return DisplayMode::Text;
-  return canvas_.kind() == AdapterKind::Cga ? DisplayMode::Cga : DisplayMode::Ega;
+  return displayModeOf(canvas_.adapter());
 }
 
 Frame Screen::frame() const {
@@ -135,20 +130,12 @@ void Screen::printDouble(double value, bool lineEnd) {
 
 // --- The keyboard -------------------------------------------------------------
 
-std::string Screen::pollKey() {
-  if (keys_.empty()) {
-    present();
-    if (!platform_.pump(keys_, kPollWait)) closeProgram(kExitNormal);
-  }
-  return keys_.pop();
-}
-
-// A wait for one key blocks in the platform until a key comes, so a page
-// left on the screen costs nothing; the long timeout only bounds each wait.
+// A wait for one key blocks in the platform until a key comes: nothing on
+// the screen changes meanwhile, so a page or the menu left there costs nothing.
 std::string Screen::waitForKey() {
   while (keys_.empty()) {
     present();
-    if (!platform_.pump(keys_, kKeyWait)) closeProgram(kExitNormal);
+    if (!platform_.pump(keys_, kNoTimeLimit)) closeProgram(kExitNormal);
   }
   return keys_.pop();
 }
@@ -198,7 +185,7 @@ void Screen::onCanvas(Draw&& draw) {
 }
 
 void Screen::setGraphicsMode(AdapterKind kind) {
-  const bool changes = !canvas_.active() || canvas_.kind() != kind;
+  const bool changes = !canvas_.active() || canvas_.adapter() != kind;
   canvas_.setMode(kind);
   if (!changes) return;
   clearCells();
@@ -206,10 +193,10 @@ void Screen::setGraphicsMode(AdapterKind kind) {
 }
 
 void Screen::setViewport(int x1, int y1, int x2, int y2, std::optional<int> border) {
-  onCanvas([&] { canvas_.setViewport(x1, y1, x2, y2, border); });
+  onCanvas([&] { canvas_.setViewport({x1, y1, x2, y2}, border); });
 }
 void Screen::setWorldWindow(float x1, float y1, float x2, float y2) {
-  onCanvas([&] { canvas_.setWorldWindow(x1, y1, x2, y2); });
+  onCanvas([&] { canvas_.setWorldWindow({x1, y1, x2, y2}); });
 }
 void Screen::plot(float x, float y, std::optional<int> color) {
   onCanvas([&] { canvas_.plot(x, y, color); });

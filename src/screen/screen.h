@@ -1,11 +1,15 @@
 #pragma once
 
 // The Screen is the one presentation object of the program. A section calls
-// its operations; the Screen changes its model (the 25x80 cells, the cursor,
-// the graphics pixels) and asks its Platform to present the new frame and to
-// pump keys into the type-ahead buffer whenever the program waits. Sections
-// never see a backend, and nothing in screen/ touches a device, a file or a
-// clock except through the Platform.
+// its operations (and the row-25 prompts of row_prompts.h, built on them); the
+// Screen changes its model (the 25x80 cells, the cursor, the GraphicsCanvas's
+// pixels) and, whenever the program waits, hands its Platform (platform.h) a
+// Frame to present and asks it to pump keys into the type-ahead buffer. A
+// Frame is a view of the model; a backend that compares frames or draws one
+// again keeps a KeptFrame (frame.h). Each mode's size, cells and font come
+// from one table, ModeFacts (display_mode.h). Sections never see a backend,
+// and nothing in screen/ touches a device, a file or a clock except through
+// the Platform.
 
 #include <array>
 #include <chrono>
@@ -36,7 +40,6 @@ class Screen {
   void printDouble(double value, bool lineEnd);
 
   // --- The keyboard ---------------------------------------------------------
-  std::string pollKey();
   std::string waitForKey();
   std::string inputLine(std::string_view prompt);
   float inputNumber(std::string_view prompt);

@@ -55,8 +55,7 @@ void drawMenu(Screen& screen) {
 // 0 because its first character is NUL.
 int readChoice(Screen& screen) {
   for (;;) {
-    const std::string key = screen.pollKey();
-    if (key.empty()) continue;
+    const std::string key = screen.waitForKey();
     const double value = valueOf(key);
     if (value >= 1 && value <= 9) return static_cast<int>(std::lround(value));
   }

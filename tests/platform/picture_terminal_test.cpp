@@ -184,7 +184,8 @@ Terminal kitty(const std::string& title) {
 // (black around the 4:3 screen) and says how it differs when it never does.
 void expectShows(VirtualDisplay& display, const ProgramInTerminal& program, const Terminal& terminal,
                  const std::string& keys, const ScratchFolder& scratch) {
-  VirtualDisplay::Screenshot shot = display.capture(program.window());
+  const ScreenRect window = display.placeOf(program.window());
+  ScreenImage shot = display.look(window);
   ASSERT_GT(shot.width, terminal.cellsLeft_px);
   const CellSize cells{(shot.width - 2 * terminal.cellsLeft_px) / 80,
                        (shot.height - 2 * terminal.cellsTop_px) / terminal.rows};
@@ -194,7 +195,7 @@ void expectShows(VirtualDisplay& display, const ProgramInTerminal& program, cons
   std::string difference;
   const Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
   do {
-    shot = display.capture(program.window());
+    shot = display.look(window);
     difference.clear();
     int wrong = 0;
     for (int y = 0; y < layout.height && y + terminal.cellsTop_px < shot.height; ++y)
@@ -203,7 +204,9 @@ void expectShows(VirtualDisplay& display, const ProgramInTerminal& program, cons
         const int sy = y - layout.screenTop;
         const bool onScreen = sx >= 0 && sy >= 0 && sx < layout.screenWidth && sy < layout.screenHeight;
         const Rgb wanted = onScreen ? screen.pixels[static_cast<std::size_t>(sy) * screen.width + sx] : Rgb{0, 0, 0};
-        const Rgb shown = shot.at(x + terminal.cellsLeft_px, y + terminal.cellsTop_px);
+        const std::uint32_t pixel = shot.at(x + terminal.cellsLeft_px, y + terminal.cellsTop_px);
+        const Rgb shown{static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
+                        static_cast<std::uint8_t>(pixel)};
         if (std::abs(shown.r - wanted.r) <= terminal.tolerance && std::abs(shown.g - wanted.g) <= terminal.tolerance &&
             std::abs(shown.b - wanted.b) <= terminal.tolerance)
           continue;

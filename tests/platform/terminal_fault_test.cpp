@@ -98,21 +98,46 @@ TEST(TerminalFaults, KeysTypedAtAPromptWhileTheTerminalIsTooSmallAreTakenOnceItI
 
 TEST(TerminalFaults, AStoppedProgramLeavesTheTerminalAsItWasAndShowsThePageAgainWhenContinued) {
   for (const Place& place : {kLessonPage, kLinePrompt}) {
+    for (const bool byCtrlZ : {false, true}) {
+      SCOPED_TRACE(std::string(place.what) + (byCtrlZ ? ", Ctrl+Z" : ", SIGTSTP"));
+      ProgramOnPty program;
+      reach(program, place);
+      program.readFor(milliseconds(200));
+      const std::array<std::string, 25> page = rowsOf(program);
+      if (byCtrlZ) {
+        program.type("\x1a");
+      } else {
+        program.send(SIGTSTP);
+      }
+      ASSERT_TRUE(program.waitUntilStopped());
+      program.expectModesAsBefore();
+      program.expectScreenLeft();
+      program.shellTakesTerminal();
+      program.send(SIGCONT);
+      ASSERT_TRUE(program.waitForText(place.shows));
+      program.readFor(milliseconds(300));
+      EXPECT_EQ(rowsOf(program), page);
+      program.expectRawMode();
+      EXPECT_TRUE(program.screen().onAlternateScreen());
+    }
+  }
+}
+
+TEST(TerminalFaults, AProgramStoppedByAnUncatchableSignalTakesTheTerminalAgainWhenContinued) {
+  for (const Place& place : {kLessonPage, kLinePrompt}) {
     SCOPED_TRACE(place.what);
     ProgramOnPty program;
     reach(program, place);
     program.readFor(milliseconds(200));
     const std::array<std::string, 25> page = rowsOf(program);
-    program.send(SIGTSTP);
+    program.send(SIGSTOP);
     ASSERT_TRUE(program.waitUntilStopped());
-    program.expectModesAsBefore();
-    program.expectScreenLeft();
+    program.shellTakesTerminal();
     program.send(SIGCONT);
-    ASSERT_TRUE(program.waitForText(place.shows));
     program.readFor(milliseconds(300));
-    EXPECT_EQ(rowsOf(program), page);
     program.expectRawMode();
     EXPECT_TRUE(program.screen().onAlternateScreen());
+    EXPECT_EQ(rowsOf(program), page);
   }
 }
 

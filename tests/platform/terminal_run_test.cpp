@@ -47,27 +47,57 @@ TEST(TerminalRun, RestoresTheTerminalBeforeACrashSignalEndsIt) {
   program.expectScreenLeft();
 }
 
-TEST(TerminalRun, TakesCtrlCAtTheMenuAsAKeyNotASignal) {
-  ProgramOnPty program;
-  reachMenu(program);
-  program.type("\x03");
-  program.type("9");
-  const int status = program.wait();
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+TEST(TerminalRun, StaysAtTheMenuAfterCtrlCOrAltWithADigit) {
+  const struct {
+    const char* what;
+    const char* keys;
+  } cases[] = {{"Ctrl+C, a key and not a signal", "\x03"}, {"Alt+1", "\x1b" "1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramOnPty program;
+    reachMenu(program);
+    program.type(c.keys);
+    program.readFor(std::chrono::milliseconds(300));
+    EXPECT_TRUE(program.waitForText("9  Exit Program"));
+    program.type("9");
+    const int status = program.wait();
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+  }
 }
 
-TEST(TerminalRun, TellsALoneEscFromTheStartOfAnArrowKey) {
+TEST(TerminalRun, TellsALoneEscFromAltWithAKeyAndFromTheStartOfAnArrowKey) {
   ProgramOnPty program;
   reachMenu(program);
   program.type("7");
   ASSERT_TRUE(program.waitForText("Q to Quit"));
   program.type("abc");
   program.readFor(std::chrono::milliseconds(200));
+  const std::size_t before = program.output().size();
+  program.type("\x1bx");  // Alt+x is refused with the bell
+  program.readFor(std::chrono::milliseconds(300));
+  EXPECT_NE(program.output().find('\a', before), std::string::npos);
+  EXPECT_TRUE(program.waitForText("(Q to Quit) abc"));
   program.type("\x1b");  // Esc deletes the whole line
   program.readFor(std::chrono::milliseconds(200));
   program.type("q\x1b[Ds\r");  // Left, then s over the q
   EXPECT_TRUE(program.waitForText("Enter angle in degrees for sine"));
+}
+
+TEST(TerminalRun, TakesAltWithADigitAtAPauseAsOneKey) {
+  const auto pageAfter = [](std::string_view keys) {
+    ProgramOnPty program;
+    reachMenu(program);
+    program.type("3");
+    EXPECT_TRUE(program.waitForText("Geometry in Space"));
+    program.readFor(std::chrono::milliseconds(200));
+    program.type(keys);
+    program.readFor(std::chrono::milliseconds(500));
+    std::string rows;
+    for (int row = 1; row <= 25; ++row) rows += program.screen().rowText(row) + "\n";
+    return rows;
+  };
+  EXPECT_EQ(pageAfter("\x1b" "5"), pageAfter("x"));
 }
 
 TEST(TerminalRun, LeavesTheTerminalAsItWasAfterABreakInLineInput) {

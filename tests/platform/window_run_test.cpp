@@ -13,8 +13,9 @@
 
 #include "support/virtual_display.h"
 
-// The real program in a window on a display of its own, closed by the user
-// during the opening animation and in the middle of a lesson.
+// The real program in a window on a display of its own: closed by the user
+// during the opening animation and in the middle of a lesson, and switched to
+// full screen and back.
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -104,8 +105,8 @@ class ProgramInWindow {
   std::size_t framesShown_ = 0;
 };
 
-#define START_DISPLAY(display)                                      \
-  VirtualDisplay display;                                           \
+#define START_DISPLAY(display, ...)                                 \
+  VirtualDisplay display{__VA_ARGS__};                              \
   if (!display.installed()) GTEST_SKIP() << "Xvfb is not installed"; \
   ASSERT_TRUE(display.running())
 
@@ -136,6 +137,56 @@ TEST(WindowRun, ClosingTheWindowInTheMiddleOfALessonEndsTheProgramWithStatusZero
   const int status = program.wait();
   ASSERT_TRUE(WIFEXITED(status)) << status;
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(WindowRun, AltEnterShowsTheWholePictureFullScreenAndBackWithoutAWindowManager) {
+  // A screen wider than 4:3 leaves black bands above and below the picture.
+  constexpr ScreenRect kScreen{0, 0, 1280, 1024};
+  constexpr ScreenRect kPicture{0, 32, 1280, 960};
+  constexpr std::uint32_t kBlack = 0x000000;
+  constexpr std::uint32_t kMenuBlue = 0x0000AA;
+  START_DISPLAY(display, kScreen.width, kScreen.height);
+  ProgramInWindow program(display);
+  ASSERT_TRUE(program.waitUntilIdle()) << "the opening did not come to wait for a key";
+  const unsigned long window = display.waitForWindow(kTitle, kPatience);
+  ASSERT_NE(window, 0u) << "no window appeared";
+  for (char key : {'x', 'y'}) {
+    display.typeInto(window, key);
+    ASSERT_TRUE(program.waitUntilIdle()) << "the program did not come to the menu";
+  }
+  const ScreenRect windowed = display.placeOf(window);
+  const ScreenImage menu = display.look(windowed);
+
+  display.pressTogether(window, {"Alt_L", "Return"});
+  ASSERT_TRUE(program.waitUntilIdle()) << "nothing was drawn for full screen";
+  EXPECT_EQ(display.placeOf(window), kScreen);
+  const ScreenImage full = display.look(kScreen);
+  const int top = kPicture.y;
+  const int bottom = kPicture.y + kPicture.height - 1;
+  const int right = kPicture.width - 1;
+  struct Spot {
+    const char* name;
+    int x;
+    int y;
+    std::uint32_t expected;
+  };
+  const Spot spots[] = {
+      {"band above", right, top - 1, kBlack},
+      {"picture's top left", 1, top + 1, kMenuBlue},
+      {"picture's top right", right - 1, top + 1, kMenuBlue},
+      {"picture's bottom left", 1, bottom - 1, kMenuBlue},
+      {"picture's bottom right", right - 1, bottom - 1, kMenuBlue},
+      {"band below", 0, bottom + 1, kBlack},
+  };
+  for (const Spot& spot : spots) {
+    SCOPED_TRACE(spot.name);
+    EXPECT_EQ(full.at(spot.x, spot.y), spot.expected);
+  }
+
+  display.pressTogether(window, {"Alt_L", "Return"});
+  ASSERT_TRUE(program.waitUntilIdle()) << "nothing was drawn for the window";
+  EXPECT_EQ(display.placeOf(window), windowed);
+  EXPECT_TRUE(display.look(windowed) == menu) << "the window shows another picture than before full screen";
 }
 
 }  // namespace

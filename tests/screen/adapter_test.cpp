@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/headless_platform.h"
 #include "screen/screen.h"
 #include "support/headless_run.h"
+#include "support/screen_text.h"
 
 namespace {
-
-std::string trimmed(const std::string& row) { return row.substr(0, row.find_last_not_of(' ') + 1); }
 
 TEST(AskAdapter, OnlyTheEKeyWithOrWithoutShiftGivesEga) {
   struct Case {
@@ -52,34 +50,22 @@ TEST(AskAdapter, ThePromptOverwritesTheStartOfRowTwentyFiveWithoutScrolling) {
   EXPECT_EQ(prompt.mode, DisplayMode::Text);
 }
 
-// Keys typed while the page is being read land in the type-ahead buffer.
-class TypeAheadPlatform : public Platform {
- public:
-  explicit TypeAheadPlatform(std::string key) : key_(std::move(key)) {}
-  void present(const Frame&) override {}
-  bool pump(KeyBuffer& keys, std::chrono::milliseconds) override {
-    if (keys.empty()) throw KeysExhausted{};
-    return true;
-  }
-  bool pause(KeyBuffer& keys, std::chrono::milliseconds) override {
-    keys.push(key_);
-    return true;
-  }
-  void bell() override {}
-
- private:
-  std::string key_;
-};
-
+// A key typed while the page was being read is already in the buffer.
 TEST(AskAdapter, AKeyTypedAheadDecidesAtOnce) {
-  for (const char* key : {"e", "c"}) {
+  for (const auto& [key, kind] : {std::pair{"e", AdapterKind::Ega}, {"c", AdapterKind::Cga}}) {
     SCOPED_TRACE(key);
-    TypeAheadPlatform platform(key);
-    Screen screen(platform);
-    screen.pause(std::chrono::milliseconds(500));
-    EXPECT_EQ(askAdapter(screen), std::string(key) == "e" ? AdapterKind::Ega : AdapterKind::Cga);
-    EXPECT_EQ(screen.cursorRow(), 25);
-    EXPECT_EQ(screen.cursorColumn(), 51);
+    std::optional<AdapterKind> chosen;
+    const HeadlessRun run = runHeadless(
+        [&](Screen& screen) {
+          screen.pause(std::chrono::milliseconds(500));
+          chosen = askAdapter(screen);
+        },
+        key, KeyDelivery::TypedAhead);
+    EXPECT_TRUE(run.waits.empty());
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(*chosen, kind);
+    EXPECT_EQ(run.last.cursor.row, 25);
+    EXPECT_EQ(run.last.cursor.column, 51);
   }
 }
 

@@ -23,8 +23,8 @@ GraphicsCanvas canvasIn(AdapterKind kind) {
 // The lessons' usual set-up: the window (-100, -100)-(100, 100) on a viewport.
 GraphicsCanvas lessonCanvas(AdapterKind kind, Viewport viewport) {
   GraphicsCanvas canvas = canvasIn(kind);
-  canvas.setWorldWindow(-100, -100, 100, 100);
-  canvas.setViewport(viewport.x1, viewport.y1, viewport.x2, viewport.y2);
+  canvas.setWorldWindow({-100, -100, 100, 100});
+  canvas.setViewport(viewport);
   return canvas;
 }
 
@@ -130,7 +130,7 @@ TEST(GraphicsCanvasMapping, WorldPointsGoToTheNearestPixelWithHalvesToEven) {
 
 TEST(GraphicsCanvasMapping, WithoutAWindowCoordinatesArePixelsFromTheViewportCorner) {
   GraphicsCanvas canvas = canvasIn(AdapterKind::Ega);
-  canvas.setViewport(100, 50, 300, 150);
+  canvas.setViewport({100, 50, 300, 150});
   struct Case {
     double x, y;
     PixelPoint pixel;
@@ -144,33 +144,33 @@ TEST(GraphicsCanvasMapping, WithoutAWindowCoordinatesArePixelsFromTheViewportCor
 
 TEST(GraphicsCanvasMapping, TheWindowIsKeptAndRescaledWhenTheViewportChanges) {
   GraphicsCanvas windowFirst = canvasIn(AdapterKind::Ega);
-  windowFirst.setWorldWindow(-100, -100, 100, 100);
-  windowFirst.setViewport(40, 90, 600, 300);
+  windowFirst.setWorldWindow({-100, -100, 100, 100});
+  windowFirst.setViewport({40, 90, 600, 300});
   GraphicsCanvas viewportFirst = canvasIn(AdapterKind::Ega);
-  viewportFirst.setViewport(40, 90, 600, 300);
-  viewportFirst.setWorldWindow(-100, -100, 100, 100);
+  viewportFirst.setViewport({40, 90, 600, 300});
+  viewportFirst.setWorldWindow({-100, -100, 100, 100});
   for (const GraphicsCanvas* canvas : {&windowFirst, &viewportFirst}) {
     EXPECT_EQ(canvas->map(100, 100), (PixelPoint{600, 90}));
     EXPECT_EQ(canvas->map(-100, -100), (PixelPoint{40, 300}));
     EXPECT_EQ(canvas->map(0, 0), (PixelPoint{320, 195}));
   }
-  windowFirst.setViewport(140, 85, 500, 265);
+  windowFirst.setViewport({140, 85, 500, 265});
   EXPECT_EQ(windowFirst.map(100, 100), (PixelPoint{500, 85}));
 }
 
 TEST(GraphicsCanvasMapping, AWindowGivenInAnyCornerOrderIsSorted) {
   GraphicsCanvas canvas = canvasIn(AdapterKind::Cga);
-  canvas.setViewport(140, 49, 500, 151);
-  canvas.setWorldWindow(100, 100, -100, -100);
+  canvas.setViewport({140, 49, 500, 151});
+  canvas.setWorldWindow({100, 100, -100, -100});
   EXPECT_EQ(canvas.map(-50, 50), (PixelPoint{230, 75}));
-  canvas.setWorldWindow(-100, 100, 100, -100);
+  canvas.setWorldWindow({-100, 100, 100, -100});
   EXPECT_EQ(canvas.map(100, 100), (PixelPoint{500, 49}));
 }
 
 TEST(GraphicsCanvasMapping, SettingTheWindowKeepsTheLastPointsPixel) {
   GraphicsCanvas canvas = canvasIn(AdapterKind::Ega);
   canvas.plot(17, 33);
-  canvas.setWorldWindow(-100, -100, 100, 100);
+  canvas.setWorldWindow({-100, -100, 100, 100});
   EXPECT_EQ(canvas.lastPoint(), (PixelPoint{17, 33}));
 }
 
@@ -185,10 +185,10 @@ TEST(GraphicsCanvasMapping, HugeWorldValuesStayFarOffTheScreenInTheirDirection) 
 
 TEST(GraphicsCanvasViewport, CornersAreSortedAndTheLastPointGoesToTheCentre) {
   GraphicsCanvas canvas = canvasIn(AdapterKind::Ega);
-  canvas.setViewport(600, 300, 40, 90);
+  canvas.setViewport({600, 300, 40, 90});
   EXPECT_EQ(canvas.viewport(), (Viewport{40, 90, 600, 300}));
   EXPECT_EQ(canvas.lastPoint(), (PixelPoint{320, 195}));
-  canvas.setViewport(140, 85, 500, 265);
+  canvas.setViewport({140, 85, 500, 265});
   EXPECT_EQ(canvas.lastPoint(), (PixelPoint{320, 175}));
 }
 
@@ -199,14 +199,14 @@ TEST(GraphicsCanvasViewport, BadRectanglesAndWindowsAreIllegalFunctionCalls) {
     std::function<void(GraphicsCanvas&)> call;
   };
   const Case cases[] = {
-      {"equal x", AdapterKind::Ega, [](GraphicsCanvas& c) { c.setViewport(10, 10, 10, 20); }},
-      {"equal y", AdapterKind::Ega, [](GraphicsCanvas& c) { c.setViewport(10, 20, 30, 20); }},
-      {"x beyond 639", AdapterKind::Ega, [](GraphicsCanvas& c) { c.setViewport(10, 10, 640, 20); }},
-      {"y beyond 349", AdapterKind::Ega, [](GraphicsCanvas& c) { c.setViewport(10, 10, 20, 350); }},
-      {"y beyond 199", AdapterKind::Cga, [](GraphicsCanvas& c) { c.setViewport(10, 10, 20, 200); }},
-      {"negative x", AdapterKind::Cga, [](GraphicsCanvas& c) { c.setViewport(-1, 10, 20, 30); }},
-      {"window of equal x", AdapterKind::Ega, [](GraphicsCanvas& c) { c.setWorldWindow(5, -1, 5, 1); }},
-      {"window of equal y", AdapterKind::Cga, [](GraphicsCanvas& c) { c.setWorldWindow(-1, 2, 1, 2); }},
+      {"equal x", AdapterKind::Ega, [](GraphicsCanvas& c) { c.setViewport({10, 10, 10, 20}); }},
+      {"equal y", AdapterKind::Ega, [](GraphicsCanvas& c) { c.setViewport({10, 20, 30, 20}); }},
+      {"x beyond 639", AdapterKind::Ega, [](GraphicsCanvas& c) { c.setViewport({10, 10, 640, 20}); }},
+      {"y beyond 349", AdapterKind::Ega, [](GraphicsCanvas& c) { c.setViewport({10, 10, 20, 350}); }},
+      {"y beyond 199", AdapterKind::Cga, [](GraphicsCanvas& c) { c.setViewport({10, 10, 20, 200}); }},
+      {"negative x", AdapterKind::Cga, [](GraphicsCanvas& c) { c.setViewport({-1, 10, 20, 30}); }},
+      {"window of equal x", AdapterKind::Ega, [](GraphicsCanvas& c) { c.setWorldWindow({5, -1, 5, 1}); }},
+      {"window of equal y", AdapterKind::Cga, [](GraphicsCanvas& c) { c.setWorldWindow({-1, 2, 1, 2}); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -214,13 +214,13 @@ TEST(GraphicsCanvasViewport, BadRectanglesAndWindowsAreIllegalFunctionCalls) {
     EXPECT_EQ(faultOf([&] { c.call(canvas); }), "Illegal function call");
   }
   GraphicsCanvas largest = canvasIn(AdapterKind::Cga);
-  EXPECT_EQ(faultOf([&] { largest.setViewport(0, 0, 639, 199); }), "no fault");
+  EXPECT_EQ(faultOf([&] { largest.setViewport({0, 0, 639, 199}); }), "no fault");
 }
 
 TEST(GraphicsCanvasViewport, DrawingWithoutAGraphicsModeIsAnIllegalFunctionCall) {
   GraphicsCanvas canvas;
   EXPECT_EQ(faultOf([&] { canvas.plot(1, 1); }), "Illegal function call");
-  EXPECT_EQ(faultOf([&] { canvas.setViewport(1, 1, 5, 5); }), "Illegal function call");
+  EXPECT_EQ(faultOf([&] { canvas.setViewport({1, 1, 5, 5}); }), "Illegal function call");
 }
 
 TEST(GraphicsCanvasViewport, TheBorderLiesOnePixelOutsideInTheMappedColour) {
@@ -232,7 +232,7 @@ TEST(GraphicsCanvasViewport, TheBorderLiesOnePixelOutsideInTheMappedColour) {
     SCOPED_TRACE(nameOf(c.kind));
     GraphicsCanvas canvas = canvasIn(c.kind);
     const int bottom = c.kind == AdapterKind::Ega ? 300 : 180;
-    canvas.setViewport(40, 90, 600, bottom, 2);
+    canvas.setViewport({40, 90, 600, bottom}, 2);
     EXPECT_EQ(litExtent(canvas), (LitExtent{39, 89, 601, bottom + 1}));
     for (int x = 39; x <= 601; ++x) {
       EXPECT_EQ(canvas.pixel(x, 89), c.stored) << x;
@@ -249,7 +249,7 @@ TEST(GraphicsCanvasViewport, TheBorderLiesOnePixelOutsideInTheMappedColour) {
 TEST(GraphicsCanvasViewport, TheBorderIsClippedToTheScreenAndNothingInsideIsCleared) {
   GraphicsCanvas canvas = canvasIn(AdapterKind::Cga);
   canvas.plot(20, 20);
-  canvas.setViewport(0, 10, 100, 199, 1);
+  canvas.setViewport({0, 10, 100, 199}, 1);
   EXPECT_EQ(canvas.pixel(20, 20), 15);
   EXPECT_EQ(canvas.pixel(101, 9), 15);
   EXPECT_EQ(canvas.pixel(0, 9), 15);
@@ -299,7 +299,7 @@ TEST(GraphicsCanvasLines, AClippedLineHitsExactlyThePixelsOfTheWholeLineInsideTh
     GraphicsCanvas whole = canvasIn(AdapterKind::Cga);
     whole.drawLine(c.from.x, c.from.y, c.to.x, c.to.y);
     GraphicsCanvas clipped = canvasIn(AdapterKind::Cga);
-    clipped.setViewport(area.x1, area.y1, area.x2, area.y2);
+    clipped.setViewport(area);
     clipped.drawLine(c.from.x - area.x1, c.from.y - area.y1, c.to.x - area.x1, c.to.y - area.y1);
     for (int y = 0; y < 200; ++y)
       for (int x = 0; x < 640; ++x)
@@ -351,7 +351,7 @@ TEST(GraphicsCanvasLines, ABoxIsTheOutlineOfItsCornersClippedToTheViewport) {
   EXPECT_EQ(canvas.lastPoint(), (PixelPoint{1, 1}));
 
   GraphicsCanvas clipped = canvasIn(AdapterKind::Cga);
-  clipped.setViewport(3, 0, 639, 199);
+  clipped.setViewport({3, 0, 639, 199});
   clipped.drawBox(-2, 1, 3, 4);  // counted from the viewport's corner: x 1 to 6 on the screen
   EXPECT_EQ(pixelArt(clipped, 0, 0, 7, 5), "\n........\n...####.\n......#.\n......#.\n...####.\n........");
 }
@@ -418,7 +418,7 @@ TEST(GraphicsCanvasCircles, AnyCircleOptionsApplyToOneCircleOnly) {
 
 TEST(GraphicsCanvasCircles, ACircleIsClippedToTheViewportAndItsCentreBecomesTheLastPoint) {
   GraphicsCanvas canvas = canvasIn(AdapterKind::Ega);
-  canvas.setViewport(100, 100, 200, 200);
+  canvas.setViewport({100, 100, 200, 200});
   canvas.drawCircle(-10, 50, 30, {.aspect = 1.0f});
   EXPECT_EQ(canvas.lastPoint(), (PixelPoint{90, 150}));
   EXPECT_EQ(litExtent(canvas), (LitExtent{100, 122, 120, 178}));
@@ -493,7 +493,7 @@ TEST(GraphicsCanvasCircles, BadRadiiAndAnglesAreFatal) {
     EXPECT_EQ(faultOf([&] { canvas.drawCircle(100, 100, c.radius, c.options); }), c.fault);
   }
   GraphicsCanvas tinyWindow = canvasIn(AdapterKind::Cga);
-  tinyWindow.setWorldWindow(0, 0, 0.001f, 0.001f);
+  tinyWindow.setWorldWindow({0, 0, 0.001f, 0.001f});
   EXPECT_EQ(faultOf([&] { tinyWindow.drawCircle(0, 0, 1); }), "Overflow");
 }
 
@@ -502,7 +502,7 @@ TEST(GraphicsCanvasCircles, BadRadiiAndAnglesAreFatal) {
 TEST(GraphicsCanvasClears, WithAViewportOnlyTheViewportIsCleared) {
   GraphicsCanvas canvas = canvasIn(AdapterKind::Ega);
   canvas.drawLine(0, 10, 639, 10);
-  canvas.setViewport(40, 90, 600, 300, 2);
+  canvas.setViewport({40, 90, 600, 300}, 2);
   canvas.drawLine(0, 0, 560, 210);
   EXPECT_FALSE(canvas.clearActive());
   EXPECT_EQ(litExtent(canvas), (LitExtent{0, 10, 639, 301}));

@@ -10,10 +10,9 @@
 #include "screen/screen.h"
 #include "support/headless_run.h"
 #include "support/pixel_art.h"
+#include "support/screen_text.h"
 
 namespace {
-
-std::string trimmed(const std::string& row) { return row.substr(0, row.find_last_not_of(' ') + 1); }
 
 const char* nameOf(AdapterKind kind) { return kind == AdapterKind::Cga ? "Cga" : "Ega"; }
 

@@ -9,12 +9,9 @@
 #include "screen/line_editor.h"
 #include "screen/screen.h"
 #include "support/headless_run.h"
+#include "support/screen_text.h"
 
 namespace {
-
-std::string trimmed(const std::string& row) { return row.substr(0, row.find_last_not_of(' ') + 1); }
-
-std::string blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
 
 // inputLine with the prompt "Name? " at row 5, column 1; the line it gave.
 struct LineRun {

@@ -4,12 +4,9 @@
 
 #include "screen/screen.h"
 #include "support/headless_run.h"
+#include "support/screen_text.h"
 
 namespace {
-
-std::string trimmed(const std::string& row) { return row.substr(0, row.find_last_not_of(' ') + 1); }
-
-std::string blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
 
 // 80 distinct-looking characters, so that a shifted row shows.
 std::string ruler(int length) {
@@ -317,6 +314,16 @@ TEST(TextGrid, MoveCursorOutsideTheGridIsTheFatalIllegalFunctionCall) {
     EXPECT_EQ(run.last.cursor.row, 14);
     EXPECT_EQ(run.keysExhausted, false);
   }
+}
+
+// The report stands for a moment before it takes a key: what was typed
+// meanwhile does not answer it.
+TEST(TextGrid, KeysTypedDuringTheFatalReportAreDiscarded) {
+  const HeadlessRun run = runHeadless([](Screen& s) { s.moveCursor(26, 1); }, "x y", KeyDelivery::TypedAhead);
+  EXPECT_FALSE(run.exitStatus.has_value()) << "a key typed during the report ended the program";
+  EXPECT_TRUE(run.keysExhausted);
+  ASSERT_EQ(run.waits.size(), 1u);
+  EXPECT_EQ(trimmed(run.waits[0].row(4)), "Hit any key to return to system");
 }
 
 TEST(TextGrid, SetTextModeChangesNothingWhenTheTextModeIsSet) {

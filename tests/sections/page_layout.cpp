@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/headless_platform.h"
-#include "platform/headless/key_script.h"
 #include "screen/screen.h"
+#include "support/screen_text.h"
 
 namespace {
 
 constexpr std::string_view kPromptText = "Press any key to continue";
 constexpr int kPromptColumn = 26;
-
-std::string blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
 
 void asTheMenuLeavesIt(Screen& screen) {
   screen.setColors(14, 1);
@@ -19,68 +16,24 @@ void asTheMenuLeavesIt(Screen& screen) {
   screen.moveCursor(24, 48);
 }
 
-// Hands over every key of its script at the first wait, as keys typed ahead.
-class TypedAheadPlatform : public Platform {
- public:
-  TypedAheadPlatform(std::vector<std::string> keys, std::vector<Snapshot>& waits)
-      : keys_(std::move(keys)), waits_(waits) {}
-
-  void present(const Frame& frame) override { frame_ = frame; }
-  bool pump(KeyBuffer& keys, std::chrono::milliseconds) override {
-    if (!keys.empty()) return true;
-    waits_.push_back(Snapshot(frame_));
-    if (typed_) throw KeysExhausted{};
-    for (std::string& key : keys_) keys.push(std::move(key));
-    typed_ = true;
-    return true;
-  }
-  bool pause(KeyBuffer&, std::chrono::milliseconds) override { return true; }
-  void bell() override {}
-
- private:
-  std::vector<std::string> keys_;
-  std::vector<Snapshot>& waits_;
-  Frame frame_;
-  bool typed_ = false;
-};
-
 }  // namespace
 
 namespace page_checks {
 
-std::string trimmedRow(const Snapshot& page, int row) {
-  const std::string text = page.row(row);
-  return text.substr(0, text.find_last_not_of(' ') + 1);
-}
-
-HeadlessRun runSection(void (*section)(Screen&), const std::string& script) {
+HeadlessRun runSection(void (*section)(Screen&), const std::string& script, KeyDelivery delivery) {
   return runHeadless(
       [section](Screen& screen) {
         asTheMenuLeavesIt(screen);
         section(screen);
       },
-      script);
-}
-
-HeadlessRun runSectionTypedAhead(void (*section)(Screen&), const std::string& script) {
-  HeadlessRun run;
-  TypedAheadPlatform platform(parseKeyScript(script), run.waits);
-  Screen screen(platform);
-  try {
-    asTheMenuLeavesIt(screen);
-    section(screen);
-  } catch (const KeysExhausted&) {
-    run.keysExhausted = true;
-  }
-  run.last = Snapshot(screen.frame());
-  return run;
+      script, delivery);
 }
 
 void expectPage(const Snapshot& page, const PageLayout& layout) {
   std::set<int> named;
   for (const PageLayout::Text& text : layout.texts) {
     SCOPED_TRACE("row " + std::to_string(text.row));
-    EXPECT_EQ(trimmedRow(page, text.row), blanks(text.column - 1) + text.text);
+    EXPECT_EQ(trimmedRow(page, text.row), fromColumn(text.column, text.text));
     named.insert(text.row);
   }
 
@@ -105,7 +58,7 @@ void expectPage(const Snapshot& page, const PageLayout& layout) {
 
   {
     SCOPED_TRACE("prompt row " + std::to_string(layout.promptRow));
-    EXPECT_EQ(trimmedRow(page, layout.promptRow), blanks(kPromptColumn - 1) + std::string(kPromptText));
+    EXPECT_EQ(trimmedRow(page, layout.promptRow), fromColumn(kPromptColumn, std::string(kPromptText)));
     named.insert(layout.promptRow);
     if (layout.promptLineEnd) {
       EXPECT_EQ(page.cursor.row, layout.promptRow + 1);

@@ -35,18 +35,14 @@ struct PageLayout {
 };
 
 // Runs a section as the main menu calls it: yellow on blue, with the menu's
-// cursor, and `script` to answer its waits one key at a time.
-HeadlessRun runSection(void (*section)(Screen&), const std::string& script);
-
-// Runs a section with every key of `script` already typed ahead at its first
-// wait; `waits` then holds only the waits that found the buffer empty.
-HeadlessRun runSectionTypedAhead(void (*section)(Screen&), const std::string& script);
+// cursor, and `script` to answer its waits one key at a time, or typed ahead
+// at its first wait (`waits` then holds only the waits that found the buffer
+// empty).
+HeadlessRun runSection(void (*section)(Screen&), const std::string& script,
+                       KeyDelivery delivery = KeyDelivery::OnePerWait);
 
 // Checks a page, in yellow on blue, against its layout; paragraphs must read
 // as text wrapped at their width (no row could have taken the next word).
 void expectPage(const Snapshot& page, const PageLayout& layout);
-
-// The row without its trailing blanks.
-std::string trimmedRow(const Snapshot& page, int row);
 
 }  // namespace page_checks

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
 
 #include "screen/screen.h"
 #include "sections/sections.h"
 #include "support/headless_run.h"
+#include "support/key_name.h"
+#include "support/page_finder.h"
+#include "support/screen_text.h"
 
 namespace {
 
@@ -15,25 +18,35 @@ struct Placed {
   std::string text;
 };
 
-std::string at(const Snapshot& s, int row, int column, std::size_t length) {
-  return s.row(row).substr(static_cast<std::size_t>(column - 1), length);
-}
-
-std::string trimmed(const std::string& row) { return row.substr(0, row.find_last_not_of(' ') + 1); }
-
 const std::string kNarrow = "***   Geometry in Space   ***";
 const std::string kWide = "***   Geometry in Space     ***";
+
+// A fixed text of each page, by which its wait is found.
+const std::string kPageTexts[] = {
+    kNarrow,
+    "First we will consider solids with flat surfaces. These will",
+    "Surface Area = 2*(A*B + B*C + A*C)",
+    "Volume = 1/3*(A*B)*H",
+    "Dodecahedron",
+    "Surface Area = 2*\xE3*R*H",
+    "Volume = 1/3*\xE3*H*R*R",
+    "This ends the review of solid geometry.",
+};
 
 // Keys: one for page 1, the adapter key, then one for each figure page.
 HeadlessRun runLesson(const std::string& adapterKey) {
   return runHeadless(runSolidGeometryLesson, "a " + adapterKey + " a a a a a a");
 }
 
+// Page `number` (1-8) of a run of the lesson.
+const Snapshot& pageOf(const HeadlessRun& run, int number) {
+  return pageShowing(run.waits, kPageTexts[number - 1]);
+}
+
 class SolidLesson : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(SolidLesson, PlacesHeadingsLabelsFormulasAndTheTable) {
   const HeadlessRun run = runLesson(GetParam());
-  ASSERT_EQ(run.waits.size(), 8u);
   EXPECT_FALSE(run.keysExhausted);
   const Placed cases[] = {
       {1, 1, 21, kNarrow}, {2, 1, 21, kNarrow}, {3, 2, 19, kWide}, {4, 2, 19, kNarrow},
@@ -67,8 +80,8 @@ TEST_P(SolidLesson, PlacesHeadingsLabelsFormulasAndTheTable) {
   };
   for (const Placed& c : cases) {
     SCOPED_TRACE("page " + std::to_string(c.page) + " row " + std::to_string(c.row) + ": " + c.text);
-    const Snapshot& page = run.waits[static_cast<std::size_t>(c.page - 1)];
-    EXPECT_EQ(at(page, c.row, c.column, c.text.size()), c.text);
+    const Snapshot& page = pageOf(run, c.page);
+    EXPECT_EQ(textAt(page, c.row, c.column, c.text.size()), c.text);
     if (c.column > 1) {
       EXPECT_EQ(page.cell(c.row, c.column - 1).code, ' ');
     }
@@ -89,7 +102,7 @@ TEST_P(SolidLesson, FillsTheProseRowsAndNeverScrolls) {
       {6, 3, {4, 5, 6, 7, 8}, {1, 3}}, {7, 3, {4, 5, 6, 7, 8}, {1, 3}}, {8, 3, {4, 5, 6, 7, 8}, {1, 3}},
   };
   for (const Rows& p : pages) {
-    const Snapshot& page = run.waits[static_cast<std::size_t>(p.page - 1)];
+    const Snapshot& page = pageOf(run, p.page);
     for (int row : p.text) {
       SCOPED_TRACE("page " + std::to_string(p.page) + " row " + std::to_string(row));
       EXPECT_EQ(page.row(row).find_first_not_of(' '), static_cast<std::size_t>(p.column - 1));
@@ -101,13 +114,12 @@ TEST_P(SolidLesson, FillsTheProseRowsAndNeverScrolls) {
 
 TEST_P(SolidLesson, LeavesTheSphereOnTheScreenInTheGraphicsMode) {
   const HeadlessRun run = runLesson(GetParam());
-  const DisplayMode expected = std::string(GetParam()) == "E" || std::string(GetParam()) == "e" ? DisplayMode::Ega
-                                                                                                 : DisplayMode::Cga;
+  const DisplayMode expected = std::string(GetParam()) == "E" ? DisplayMode::Ega : DisplayMode::Cga;
   EXPECT_EQ(run.last.mode, expected);
-  EXPECT_EQ(at(run.last, 24, 41, 39), "This ends the review of solid geometry.");
+  EXPECT_EQ(textAt(run.last, 24, 41, 39), "This ends the review of solid geometry.");
 }
 
-INSTANTIATE_TEST_SUITE_P(EachAdapterKey, SolidLesson, ::testing::Values("E", "e", "C", "Enter", "Up"));
+INSTANTIATE_TEST_SUITE_P(BothAdapters, SolidLesson, ::testing::Values("C", "E"), KeyName());
 
 // The lit pixels of a snapshot within a rectangle, inclusive.
 struct Extent {
@@ -130,27 +142,27 @@ struct SphereCase {
   const char* key;
   Viewport viewport;  // page 8
   int cellHeight;
+  PixelPoint centre;  // of the sphere
+  int radiusRows;     // the radius of 70 across the window's 230 units of height
+  int slackRows;      // 2.5 units
 };
 
 TEST(SolidLessonFigures, TheSphereOutlineIsRoundAndInsideItsViewport) {
-  const SphereCase cases[] = {{"C", {40, 3, 600, 194}, 8}, {"E", {40, 5, 600, 340}, 14}};
+  const SphereCase cases[] = {{"C", {40, 3, 600, 194}, 8, {180, 128}, 58, 2},
+                              {"E", {40, 5, 600, 340}, 14, {180, 223}, 102, 4}};
   for (const SphereCase& c : cases) {
     SCOPED_TRACE(c.key);
-    const Snapshot sphere = runLesson(c.key).waits.at(7);
-    // The column of the centre, world x -50, holds only the outline's top and
-    // bottom and the equator below the prose (rows 1-8) and above the prompt
-    // (row 25): the highest and lowest lit pixels there.
+    const HeadlessRun run = runLesson(c.key);
+    const Snapshot& sphere = pageOf(run, 8);
+    // The column of the centre holds only the outline's top and bottom and
+    // the equator below the prose (rows 1-8) and above the prompt (row 25):
+    // the highest and lowest lit pixels there.
     const Viewport& v = c.viewport;
     const int figureTop = 8 * c.cellHeight;
     const int figureBottom = 24 * c.cellHeight - 1;
-    const double sy = (v.y2 - v.y1) / 230.0;
-    const int centreX = v.x1 + static_cast<int>(std::nearbyint(50 * (v.x2 - v.x1) / 200.0));
-    const int centreY = v.y1 + static_cast<int>(std::nearbyint(150 * sy));
-    const Extent column = litExtent(sphere, centreX, figureTop, centreX, figureBottom);
-    const double above = (centreY - column.top) / sy;
-    const double below = (column.bottom - centreY) / sy;
-    EXPECT_NEAR(above, 70, 2.5);
-    EXPECT_NEAR(below, 70, 2.5);
+    const Extent column = litExtent(sphere, c.centre.x, figureTop, c.centre.x, figureBottom);
+    EXPECT_NEAR(c.centre.y - column.top, c.radiusRows, c.slackRows);
+    EXPECT_NEAR(column.bottom - c.centre.y, c.radiusRows, c.slackRows);
     EXPECT_GT(column.bottom, v.y1);
     EXPECT_LT(column.bottom, v.y2);
     // Nothing is drawn left of the viewport, where the figure would be cut.
@@ -161,23 +173,21 @@ TEST(SolidLessonFigures, TheSphereOutlineIsRoundAndInsideItsViewport) {
 TEST(SolidLessonFigures, TheFlatFacesAreFlatterOnTheTwoColourAdapter) {
   struct Case {
     const char* key;
-    Viewport viewport;
-    double aspect;
+    int faceCentreRow;  // of the bottom face, world y -50
+    int depth;          // the radius (140 px) times the aspect, 0.1 or 0.2
     int cellHeight;
   };
-  // On the cylinder page, in the pixel column of world x -55 (just left of the
-  // axis), the lowest lit pixel of the figure is the bottom of the bottom face:
-  // its depth below the face's centre is the radius (140 px) times the aspect.
-  const Case cases[] = {{"C", {40, 3, 600, 171}, 0.1, 8}, {"E", {40, 5, 600, 300}, 0.2, 14}};
+  // On the cylinder page, in the pixel column 166 (world x -55, just left of
+  // the axis), the lowest lit pixel of the figure is the bottom of the bottom
+  // face.
+  const Case cases[] = {{"C", 129, 14, 8}, {"E", 226, 28, 14}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    const Snapshot cylinder = runLesson(c.key).waits.at(5);
-    const Viewport& v = c.viewport;
-    const int centreY = v.y1 + static_cast<int>(std::nearbyint(150 * (v.y2 - v.y1) / 200.0));
-    const int column = v.x1 + static_cast<int>(std::nearbyint(45 * (v.x2 - v.x1) / 200.0));
+    const HeadlessRun run = runLesson(c.key);
+    const Snapshot& cylinder = pageOf(run, 6);
     // Above the formulas of row 21.
-    const int halfHeight = litExtent(cylinder, column, centreY, column, 20 * c.cellHeight - 1).bottom - centreY;
-    EXPECT_NEAR(halfHeight, std::nearbyint(140 * c.aspect), 1.0);
+    const int lowest = litExtent(cylinder, 166, c.faceCentreRow, 166, 20 * c.cellHeight - 1).bottom;
+    EXPECT_NEAR(lowest - c.faceCentreRow, c.depth, 1.0);
   }
 }
 

@@ -7,23 +7,18 @@
 #include "sections/sections.h"
 #include "shell/program.h"
 #include "support/headless_run.h"
+#include "support/screen_text.h"
 
 namespace {
 
-std::string trimmed(const std::string& row) { return row.substr(0, row.find_last_not_of(' ') + 1); }
-
 // A row as it should read: `text` from `column`, blanks elsewhere.
-std::string from(int column, const std::string& text) {
-  return std::string(static_cast<std::size_t>(column - 1), ' ') + text;
-}
-
 const std::string kChoicePrompt = "Enter S, C, or T for sine, cosine, or tangent (Q to Quit)";
 
 void expectHeading(const Snapshot& screen) {
   EXPECT_EQ(trimmed(screen.row(1)), "");
-  EXPECT_EQ(trimmed(screen.row(2)), from(15, "***  Trigonometric Function Calculator"));
+  EXPECT_EQ(trimmed(screen.row(2)), fromColumn(15, "***  Trigonometric Function Calculator"));
   EXPECT_EQ(trimmed(screen.row(3)), "");
-  EXPECT_EQ(trimmed(screen.row(4)), from(3, "You may obtain values of sine, cosine and tangent."));
+  EXPECT_EQ(trimmed(screen.row(4)), fromColumn(3, "You may obtain values of sine, cosine and tangent."));
   EXPECT_EQ(trimmed(screen.row(5)), "");
   EXPECT_EQ(trimmed(screen.row(6)), "");
 }
@@ -31,7 +26,7 @@ void expectHeading(const Snapshot& screen) {
 // The screen of a fresh pass, waiting for the choice in column 61 of row 7.
 void expectFreshPass(const Snapshot& screen) {
   expectHeading(screen);
-  EXPECT_EQ(screen.row(7), from(3, kChoicePrompt + " ") + std::string(20, ' '));
+  EXPECT_EQ(screen.row(7), fromColumn(3, kChoicePrompt + " ") + std::string(20, ' '));
   for (int row = 8; row <= 25; ++row) EXPECT_EQ(trimmed(screen.row(row)), "") << "row " << row;
   EXPECT_EQ(screen.cursor.row, 7);
   EXPECT_EQ(screen.cursor.column, 61);
@@ -53,20 +48,24 @@ TEST(TrigCalculator, PrintsTheResultLineOfEachFunction) {
       {"S", "0", "The sine of  0 degrees =  0"},
       {"C", "0", "The cosine of  0 degrees =  1"},
       {"T", "0", "The tangent of  0 degrees =  0"},
-      {"S", "30", "The sine of  30 degrees =  .4999999882322472"},
-      {"C", "30", "The cosine of  30 degrees =  .8660254105785538"},
-      {"T", "30", "The tangent of  30 degrees =  .5773502510719853"},
-      {"S", "-30", "The sine of -30 degrees = -.4999999882322472"},
-      {"S", "90", "The sine of  90 degrees =  .9999999999999992"},
-      {"C", "90", "The cosine of  90 degrees =  4.07646913057822D-08"},
-      {"T", "90", "The tangent of  90 degrees =  24531033.3027876"},
-      {"T", "-90", "The tangent of -90 degrees = -24531033.3027876"},
-      {"S", "180", "The sine of  180 degrees =  8.152938261156434D-08"},
-      {"C", "180", "The cosine of  180 degrees = -.9999999999999967"},
-      {"T", "270", "The tangent of  270 degrees =  8177011.100929162"},
-      {"S", "360", "The sine of  360 degrees = -1.630587652231281D-07"},
-      {"S", "30.123456789", "The sine of  30.12346 degrees =  .501864877259388"},
+      {"S", "30", "The sine of  30 degrees =  .5"},
+      {"C", "30", "The cosine of  30 degrees =  .8660254037844386"},
+      {"T", "30", "The tangent of  30 degrees =  .5773502691896257"},
+      {"S", "-30", "The sine of -30 degrees = -.5"},
+      {"S", "90", "The sine of  90 degrees =  1"},
+      {"C", "90", "The cosine of  90 degrees =  0"},
+      {"T", "90", "The tangent of  90 degrees =  undefined"},
+      {"T", "-90", "The tangent of -90 degrees =  undefined"},
+      {"S", "180", "The sine of  180 degrees =  0"},
+      {"C", "180", "The cosine of  180 degrees = -1"},
+      {"T", "270", "The tangent of  270 degrees =  undefined"},
+      {"S", "360", "The sine of  360 degrees =  0"},
+      {"S", "30.123456789", "The sine of  30.12346 degrees =  .5018648890608407"},
       {"S", "-0", "The sine of  0 degrees =  0"},
+      {"S", "45", "The sine of  45 degrees =  .7071067811865476"},
+      {"T", "45", "The tangent of  45 degrees =  1"},
+      {"S", "-180", "The sine of -180 degrees =  0"},
+      {"T", "-180", "The tangent of -180 degrees =  0"},
   };
   const std::string anglePrompt[] = {"Enter angle in degrees for sine", "Enter angle in degrees for cosine",
                                      "Enter angle in degrees for tangent"};
@@ -76,37 +75,38 @@ TEST(TrigCalculator, PrintsTheResultLineOfEachFunction) {
     const Snapshot& screen = run.last;
     const std::string& prompt = anglePrompt[c.letter == "S" ? 0 : c.letter == "C" ? 1 : 2];
     expectHeading(screen);
-    EXPECT_EQ(trimmed(screen.row(7)), from(3, kChoicePrompt + " " + c.letter));
+    EXPECT_EQ(trimmed(screen.row(7)), fromColumn(3, kChoicePrompt + " " + c.letter));
     EXPECT_EQ(trimmed(screen.row(8)), "");
-    EXPECT_EQ(trimmed(screen.row(9)), from(3, prompt + " " + c.angle));
+    EXPECT_EQ(trimmed(screen.row(9)), fromColumn(3, prompt + " " + c.angle));
     EXPECT_EQ(trimmed(screen.row(10)), "");
-    EXPECT_EQ(trimmed(screen.row(11)), from(3, c.resultLine));
+    EXPECT_EQ(trimmed(screen.row(11)), fromColumn(3, c.resultLine));
     EXPECT_EQ(trimmed(screen.row(12)), "");
-    EXPECT_EQ(trimmed(screen.row(13)), from(3, "Press Enter to continue"));
+    EXPECT_EQ(trimmed(screen.row(13)), fromColumn(3, "Press Enter to continue"));
     for (int row = 14; row <= 25; ++row) EXPECT_EQ(trimmed(screen.row(row)), "") << "row " << row;
     EXPECT_EQ(screen.cursor.row, 13);
     EXPECT_EQ(screen.cursor.column, 27);
   }
 }
 
-TEST(TrigCalculator, PrintsAnglesBeyondTwoToThe31RadiansLikeAnyOther) {
+TEST(TrigCalculator, PrintsTheValueForAnglesOfAnySize) {
   struct Case {
     std::string letter;
     std::string angle;
     std::string resultLine;
   };
   const Case cases[] = {
-      {"S", "1.2304E+11", "The sine of  1.2304E+11 degrees =  .981340157746862"},
-      {"S", "123050000000", "The sine of  1.2305E+11 degrees = -.999934743399929"},
-      {"C", "1E12", "The cosine of  1E+12 degrees = -.3809349325875706"},
-      {"T", "-1D20", "The tangent of -1E+20 degrees =  .1166158717764865"},
-      {"S", "3.402823E+38", "The sine of  3.402823E+38 degrees = -.890357093038194"},
+      {"S", "1.2304E+11", "The sine of  1.2304E+11 degrees =  .5299192642332049"},
+      {"S", "123050000000", "The sine of  1.2305E+11 degrees = -.6946583704589973"},
+      {"C", "1E12", "The cosine of  1E+12 degrees = -.8090169943749475"},
+      {"T", "-1D20", "The tangent of -1E+20 degrees =  28.6362532829156"},
+      {"C", "1E30", "The cosine of  1E+30 degrees = -.5"},
+      {"S", "3.402823E+38", "The sine of  3.402823E+38 degrees = -.4694715627858908"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.letter + " " + c.angle);
     const HeadlessRun run = runHeadless(runTrigCalculator, c.letter + " Enter \"" + c.angle + "\" Enter");
-    EXPECT_EQ(trimmed(run.last.row(11)), from(3, c.resultLine));
-    EXPECT_EQ(trimmed(run.last.row(13)), from(3, "Press Enter to continue"));
+    EXPECT_EQ(trimmed(run.last.row(11)), fromColumn(3, c.resultLine));
+    EXPECT_EQ(trimmed(run.last.row(13)), fromColumn(3, "Press Enter to continue"));
   }
 }
 
@@ -133,7 +133,7 @@ TEST(TrigCalculator, QReturnsAtOnceWithoutClearing) {
     EXPECT_FALSE(run.keysExhausted);
     EXPECT_FALSE(run.exitStatus.has_value());
     expectHeading(run.last);
-    EXPECT_EQ(trimmed(run.last.row(7)), from(3, kChoicePrompt + " " + c.reply));
+    EXPECT_EQ(trimmed(run.last.row(7)), fromColumn(3, kChoicePrompt + " " + c.reply));
     for (int row = 8; row <= 25; ++row) EXPECT_EQ(trimmed(run.last.row(row)), "") << "row " << row;
     EXPECT_EQ(run.last.cursor.row, 8);
     EXPECT_EQ(run.last.cursor.column, 1);
@@ -164,7 +164,7 @@ TEST(TrigCalculator, ChoosesTheFunctionWhateverTheCaseAndTheBlanksAroundTheLette
     std::string typed;
     for (char key : c.reply) typed += key == ' ' ? " Space" : std::string(" ") + key;
     const HeadlessRun run = runHeadless(runTrigCalculator, typed + " Enter");
-    EXPECT_EQ(trimmed(run.last.row(9)), from(3, c.anglePrompt));
+    EXPECT_EQ(trimmed(run.last.row(9)), fromColumn(3, c.anglePrompt));
     EXPECT_EQ(run.last.cursor.row, 9);
     EXPECT_EQ(run.last.cursor.column, static_cast<int>(c.anglePrompt.size()) + 4);
   }
@@ -174,12 +174,12 @@ TEST(TrigCalculator, AChoiceWithACommaIsAskedForAgainByTheLineInput) {
   const HeadlessRun run = runHeadless(runTrigCalculator, "\"S,C\" Enter s Enter");
   const Snapshot& screen = run.last;
   expectHeading(screen);
-  EXPECT_EQ(trimmed(screen.row(7)), from(3, kChoicePrompt + " S,C"));
+  EXPECT_EQ(trimmed(screen.row(7)), fromColumn(3, kChoicePrompt + " S,C"));
   EXPECT_EQ(trimmed(screen.row(8)), "");
   EXPECT_EQ(trimmed(screen.row(9)), "Redo from start");
-  EXPECT_EQ(trimmed(screen.row(10)), from(3, kChoicePrompt + " s"));
+  EXPECT_EQ(trimmed(screen.row(10)), fromColumn(3, kChoicePrompt + " s"));
   EXPECT_EQ(trimmed(screen.row(11)), "");
-  EXPECT_EQ(trimmed(screen.row(12)), from(3, "Enter angle in degrees for sine"));
+  EXPECT_EQ(trimmed(screen.row(12)), fromColumn(3, "Enter angle in degrees for sine"));
 }
 
 TEST(TrigCalculator, ABadAngleIsAskedForAgainAndTheRowsBelowMoveDown) {
@@ -198,15 +198,15 @@ TEST(TrigCalculator, ABadAngleIsAskedForAgainAndTheRowsBelowMoveDown) {
     const HeadlessRun run = runHeadless(runTrigCalculator, "S Enter \"" + c.bad + "\" Enter \"30\" Enter");
     const Snapshot& screen = run.last;
     const std::string prompt = "Enter angle in degrees for sine ";
-    EXPECT_EQ(trimmed(screen.row(9)), from(3, prompt + c.bad));
+    EXPECT_EQ(trimmed(screen.row(9)), fromColumn(3, prompt + c.bad));
     EXPECT_EQ(trimmed(screen.row(10)), "");
     int row = 11;
     for (const std::string& line : c.answer) EXPECT_EQ(trimmed(screen.row(row++)), line);
-    EXPECT_EQ(trimmed(screen.row(row++)), from(3, prompt + "30"));
+    EXPECT_EQ(trimmed(screen.row(row++)), fromColumn(3, prompt + "30"));
     EXPECT_EQ(trimmed(screen.row(row++)), "");
-    EXPECT_EQ(trimmed(screen.row(row++)), from(3, "The sine of  30 degrees =  .4999999882322472"));
+    EXPECT_EQ(trimmed(screen.row(row++)), fromColumn(3, "The sine of  30 degrees =  .5"));
     EXPECT_EQ(trimmed(screen.row(row++)), "");
-    EXPECT_EQ(trimmed(screen.row(row)), from(3, "Press Enter to continue"));
+    EXPECT_EQ(trimmed(screen.row(row)), fromColumn(3, "Press Enter to continue"));
     EXPECT_EQ(screen.cursor.row, row);
     EXPECT_EQ(screen.cursor.column, 27);
   }
@@ -216,17 +216,17 @@ TEST(TrigCalculator, ABadAngleIsAskedForAgainAndTheRowsBelowMoveDown) {
 TEST(TrigCalculator, AContinueReplyWithACommaIsAskedForAgain) {
   const HeadlessRun run = runHeadless(runTrigCalculator, "S Enter \"30\" Enter \"a,b\" Enter");
   const Snapshot& screen = run.last;
-  EXPECT_EQ(trimmed(screen.row(13)), from(3, "Press Enter to continue a,b"));
+  EXPECT_EQ(trimmed(screen.row(13)), fromColumn(3, "Press Enter to continue a,b"));
   EXPECT_EQ(trimmed(screen.row(14)), "");
   EXPECT_EQ(trimmed(screen.row(15)), "Redo from start");
-  EXPECT_EQ(trimmed(screen.row(16)), from(3, "Press Enter to continue"));
+  EXPECT_EQ(trimmed(screen.row(16)), fromColumn(3, "Press Enter to continue"));
   EXPECT_EQ(screen.cursor.row, 16);
   EXPECT_EQ(screen.cursor.column, 27);
 }
 
 TEST(TrigCalculator, AnEmptyAngleIsZero) {
   const HeadlessRun run = runHeadless(runTrigCalculator, "C Enter Space Enter");
-  EXPECT_EQ(trimmed(run.last.row(11)), from(3, "The cosine of  0 degrees =  1"));
+  EXPECT_EQ(trimmed(run.last.row(11)), fromColumn(3, "The cosine of  0 degrees =  1"));
 }
 
 TEST(TrigCalculator, IsMenuChoiceSevenAndQGoesBackToTheMenu) {
@@ -236,7 +236,7 @@ TEST(TrigCalculator, IsMenuChoiceSevenAndQGoesBackToTheMenu) {
   expectFreshPass(run.waits[1]);
   EXPECT_EQ(run.waits[1].cell(2, 15).foreground, 14);
   EXPECT_EQ(run.waits[1].cell(2, 15).background, 1);
-  EXPECT_EQ(trimmed(run.last.row(18)), from(25, "7  Trigonometric Function Calculator"));
+  EXPECT_EQ(trimmed(run.last.row(18)), fromColumn(25, "7  Trigonometric Function Calculator"));
   EXPECT_EQ(trimmed(run.last.row(7)), "");
 }
 

@@ -3,10 +3,9 @@
 #include "screen/screen.h"
 #include "shell/program.h"
 #include "support/headless_run.h"
+#include "support/screen_text.h"
 
 namespace {
-
-std::string trimmed(const std::string& row) { return row.substr(0, row.find_last_not_of(' ') + 1); }
 
 TEST(MainMenu, DrawsEveryRowAtItsColumn) {
   const HeadlessRun run = runHeadless(MainMenu, "");
@@ -26,12 +25,37 @@ TEST(MainMenu, DrawsEveryRowAtItsColumn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(trimmed(menu.row(c.row)), std::string(static_cast<std::size_t>(c.column - 1), ' ') + c.text);
+    EXPECT_EQ(trimmed(menu.row(c.row)), fromColumn(c.column, c.text));
   }
   for (int row : {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25}) EXPECT_EQ(trimmed(menu.row(row)), "") << row;
   EXPECT_EQ(menu.cursor.row, 24);
   EXPECT_EQ(menu.cell(1, 1).background, 1);
   EXPECT_EQ(menu.cell(2, 24).foreground, 14);
+}
+
+TEST(MainMenu, EachChoiceOpensItsOwnSection) {
+  struct Case {
+    const char* key;
+    int row, column;
+    std::string firstPage;
+  };
+  const Case cases[] = {
+      {"1", 2, 21, "***  How to Use Axiomatica  ***"},
+      {"2", 2, 21, "***   Geometry on a Plane  ***"},
+      {"3", 1, 21, "***   Geometry in Space   ***"},
+      {"4", 2, 19, "***   Introduction to Trigonometry   ***"},
+      {"5", 2, 19, "***   Terms Used in Geometry   ***"},
+      {"6", 2, 19, "***   History of Geometry   ***"},
+      {"7", 2, 15, "***  Trigonometric Function Calculator"},
+      {"8", 1, 15, "***  Sample Problems and Answers  ***"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("choice ") + c.key);
+    const HeadlessRun run = runHeadless(MainMenu, c.key);
+    ASSERT_EQ(run.waits.size(), 2u);
+    EXPECT_EQ(textAt(run.waits[1], c.row, c.column, c.firstPage.size()), c.firstPage);
+    EXPECT_EQ(textAt(run.waits[1], c.row, c.column - 1, 1), " ");
+  }
 }
 
 TEST(MainMenu, ChoiceNineClearsTheScreenAndEndsWithStatusZero) {

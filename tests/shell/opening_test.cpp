@@ -4,13 +4,12 @@
 #include "screen/screen.h"
 #include "shell/program.h"
 #include "support/headless_run.h"
+#include "support/screen_text.h"
 
 namespace {
 
 constexpr std::uint8_t kBlock = 0xDB;
 constexpr std::uint8_t kSquare = 0xFE;
-
-std::string trimmed(const std::string& row) { return row.substr(0, row.find_last_not_of(' ') + 1); }
 
 TEST(Opening, FramesTheFigureAndWaitsForAKey) {
   const HeadlessRun run = runHeadless(showOpening, "");
@@ -31,21 +30,39 @@ TEST(Opening, FramesTheFigureAndWaitsForAKey) {
   EXPECT_EQ(s.cell(5, 5).background, 0);
 }
 
+// Strokes in columns 20 and 61 (rows 4-6) and 39 and 42 (rows 14-16), dotted
+// rows 5 and 15, and two diagonals running down and outwards from (6, 37)
+// and (6, 44), one square a row.
 TEST(Opening, DrawsTheSymmetricFigureOfSmallSquares) {
   const Snapshot s = runHeadless(showOpening, "").waits.at(0);
-  std::vector<std::pair<int, int>> squares;
-  for (int row = 4; row <= 6; ++row) squares.insert(squares.end(), {{row, 20}, {row, 61}});
-  for (int column = 22; column <= 38; column += 2) squares.emplace_back(5, column);
-  for (int column = 43; column <= 59; column += 2) squares.emplace_back(5, column);
-  for (int i = 1; i <= 10; ++i) squares.insert(squares.end(), {{5 + i, 39 - 2 * i}, {5 + i, 2 * i + 42}});
-  for (int column = 21; column <= 37; column += 2) squares.emplace_back(15, column);
-  for (int column = 44; column <= 60; column += 2) squares.emplace_back(15, column);
-  for (int row = 14; row <= 16; ++row) squares.insert(squares.end(), {{row, 39}, {row, 42}});
-  int counted = 0;
-  for (int row = 1; row <= 25; ++row)
-    for (int column = 1; column <= 80; ++column) counted += s.cell(row, column).code == kSquare;
-  for (auto [row, column] : squares) EXPECT_EQ(s.cell(row, column).code, kSquare) << row << "," << column;
-  EXPECT_EQ(counted, static_cast<int>(squares.size()));
+  const std::string rows3To17[] = {
+      "................................................................",
+      "...................#........................................#...",
+      "...................#.#.#.#.#.#.#.#.#.#....#.#.#.#.#.#.#.#.#.#...",
+      "...................#................#......#................#...",
+      "..................................#..........#..................",
+      "................................#..............#................",
+      "..............................#..................#..............",
+      "............................#......................#............",
+      "..........................#..........................#..........",
+      "........................#..............................#........",
+      "......................#..................................#......",
+      "....................#.................#..#.................#....",
+      "..................#.#.#.#.#.#.#.#.#.#.#..#.#.#.#.#.#.#.#.#.#.#..",
+      "......................................#..#......................",
+      "................................................................",
+  };
+  const int width = static_cast<int>(rows3To17[0].size());
+  for (int row = 1; row <= 25; ++row) {
+    std::string squares;
+    for (int column = 1; column <= 80; ++column) squares += s.cell(row, column).code == kSquare ? '#' : '.';
+    const bool inFigure = row >= 3 && row <= 17;
+    EXPECT_EQ(squares.substr(0, static_cast<std::size_t>(width)),
+              inFigure ? rows3To17[row - 3] : std::string(static_cast<std::size_t>(width), '.'))
+        << "row " << row;
+    EXPECT_EQ(squares.substr(static_cast<std::size_t>(width)), std::string(static_cast<std::size_t>(80 - width), '.'))
+        << "row " << row;
+  }
 }
 
 TEST(Opening, LeavesTheScreenClearedWithTheCursorHome) {
@@ -114,11 +131,12 @@ TEST(Startup, KeysTypedAheadEndTheOpeningAndTheTitleAtOnce) {
         showOpening(screen);
         showTitleScreen(screen);
       },
-      "a b");
-  // Only the opening's own wait asked for a key: both keys were delivered there
-  // one per wait, the title's wait found the second one.
+      "a b", KeyDelivery::TypedAhead);
+  // Both keys were typed during the opening's first pause: neither wait had
+  // to ask for one.
   EXPECT_FALSE(run.keysExhausted);
-  EXPECT_EQ(run.waits.size(), 2u);
+  EXPECT_TRUE(run.waits.empty());
+  EXPECT_EQ(textAt(run.last, 21, 30, 17), "< Press any key >");
 }
 
 TEST(PausePrompt, StandsOnRowTwentyFiveWithoutScrolling) {

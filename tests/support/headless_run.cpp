@@ -1,17 +1,18 @@
 #include "support/headless_run.h"
 
-#include "platform/headless/headless_platform.h"
 #include "platform/headless/key_script.h"
 #include "screen/program_exit.h"
 #include "screen/screen.h"
 
-HeadlessRun runHeadless(const std::function<void(Screen&)>& routine, const std::string& script) {
-  return runHeadless(routine, parseKeyScript(script));
+HeadlessRun runHeadless(const std::function<void(Screen&)>& routine, const std::string& script,
+                        KeyDelivery delivery) {
+  return runHeadless(routine, parseKeyScript(script), delivery);
 }
 
-HeadlessRun runHeadless(const std::function<void(Screen&)>& routine, std::vector<std::string> keys) {
+HeadlessRun runHeadless(const std::function<void(Screen&)>& routine, std::vector<std::string> keys,
+                        KeyDelivery delivery) {
   HeadlessRun run;
-  HeadlessPlatform platform(std::move(keys));
+  HeadlessPlatform platform(std::move(keys), delivery);
   platform.onWait = [&](const Frame& frame) { run.waits.push_back(Snapshot(frame)); };
   Screen screen(platform);
   try {

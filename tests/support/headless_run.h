@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/headless_platform.h"
 #include "platform/headless/snapshot.h"
 
 class Screen;
@@ -19,8 +20,10 @@ struct HeadlessRun {
 };
 
 // Runs `routine` on a fresh Screen with the keys of `script` (the snapshot
-// tool's key tokens).
-HeadlessRun runHeadless(const std::function<void(Screen&)>& routine, const std::string& script);
+// tool's key tokens), one per wait or all typed ahead.
+HeadlessRun runHeadless(const std::function<void(Screen&)>& routine, const std::string& script,
+                        KeyDelivery delivery = KeyDelivery::OnePerWait);
 
 // The same with the key strings themselves, for keys no script token names.
-HeadlessRun runHeadless(const std::function<void(Screen&)>& routine, std::vector<std::string> keys);
+HeadlessRun runHeadless(const std::function<void(Screen&)>& routine, std::vector<std::string> keys,
+                        KeyDelivery delivery = KeyDelivery::OnePerWait);

@@ -129,6 +129,16 @@ bool ProgramOnPty::waitUntilStopped() {
   return false;
 }
 
+void ProgramOnPty::shellTakesTerminal() {
+  const int terminal = open(ptsname(master_), O_WRONLY | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  tcsetattr(terminal, TCSANOW, &before_);
+  constexpr std::string_view kShellText = "\n[1]+  Stopped                 axiomatica\n$ fg\naxiomatica\n";
+  EXPECT_EQ(write(terminal, kShellText.data(), kShellText.size()), static_cast<ssize_t>(kShellText.size()));
+  close(terminal);
+  readFor(std::chrono::milliseconds(100));
+}
+
 void ProgramOnPty::hangUp() {
   close(master_);
   master_ = -1;

@@ -46,6 +46,9 @@ class ProgramOnPty {
   bool running() const;
   // Waits until the program is stopped (by SIGTSTP, say), reading its output.
   bool waitUntilStopped();
+  // Does to the terminal what a shell does while the program is stopped: puts
+  // back its own modes and writes its job report and prompt.
+  void shellTakesTerminal();
   void hangUp();
   void closeInput();
 

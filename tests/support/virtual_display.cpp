@@ -10,6 +10,7 @@
 
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -26,9 +27,23 @@ std::string nameOf(Display* connection, Window window) {
   return result;
 }
 
+void sendKey(Display* connection, Window window, KeyCode keycode, int type) {
+  XKeyEvent event{};
+  event.display = connection;
+  event.window = window;
+  event.root = DefaultRootWindow(connection);
+  event.same_screen = True;
+  event.keycode = keycode;
+  event.type = type;
+  event.time = CurrentTime;
+  XSendEvent(connection, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask,
+             reinterpret_cast<XEvent*>(&event));
+}
+
 }  // namespace
 
-VirtualDisplay::VirtualDisplay() {
+VirtualDisplay::VirtualDisplay(int width, int height) {
+  const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
   int pipeFds[2];
   if (pipe(pipeFds) != 0) return;
   server_ = fork();
@@ -40,7 +55,7 @@ VirtualDisplay::VirtualDisplay() {
     for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(nothing, fd);
     close(pipeFds[0]);
     dup2(pipeFds[1], kDisplayNumberFd);
-    execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset",
+    execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", screen.c_str(), "-nolisten", "tcp", "-noreset",
            static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -95,19 +110,41 @@ unsigned long VirtualDisplay::waitForWindow(std::string_view title, std::chrono:
 
 void VirtualDisplay::typeInto(unsigned long window, char c) {
   const char name[2] = {c, '\0'};
-  XKeyEvent event{};
-  event.display = connection_;
-  event.window = window;
-  event.root = DefaultRootWindow(connection_);
-  event.same_screen = True;
-  event.keycode = XKeysymToKeycode(connection_, XStringToKeysym(name));
-  for (int type : {KeyPress, KeyRelease}) {
-    event.type = type;
-    event.time = CurrentTime;
-    XSendEvent(connection_, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask,
-               reinterpret_cast<XEvent*>(&event));
-  }
+  const KeyCode keycode = XKeysymToKeycode(connection_, XStringToKeysym(name));
+  for (int type : {KeyPress, KeyRelease}) sendKey(connection_, window, keycode, type);
   XFlush(connection_);
+}
+
+void VirtualDisplay::pressTogether(unsigned long window, std::initializer_list<const char*> keysyms) {
+  std::vector<KeyCode> keycodes;
+  for (const char* keysym : keysyms) keycodes.push_back(XKeysymToKeycode(connection_, XStringToKeysym(keysym)));
+  for (KeyCode keycode : keycodes) sendKey(connection_, window, keycode, KeyPress);
+  for (auto keycode = keycodes.rbegin(); keycode != keycodes.rend(); ++keycode)
+    sendKey(connection_, window, *keycode, KeyRelease);
+  XFlush(connection_);
+}
+
+ScreenRect VirtualDisplay::placeOf(unsigned long window) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(connection_, window, &attributes)) return {};
+  int x = 0, y = 0;
+  Window child = 0;
+  XTranslateCoordinates(connection_, window, DefaultRootWindow(connection_), 0, 0, &x, &y, &child);
+  return {x, y, attributes.width, attributes.height};
+}
+
+ScreenImage VirtualDisplay::look(const ScreenRect& area) {
+  ScreenImage image;
+  XImage* shot = XGetImage(connection_, DefaultRootWindow(connection_), area.x, area.y,
+                           static_cast<unsigned>(area.width), static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
+  if (!shot) return image;
+  image.width = area.width;
+  image.height = area.height;
+  for (int y = 0; y < area.height; ++y)
+    for (int x = 0; x < area.width; ++x)
+      image.pixels.push_back(static_cast<std::uint32_t>(XGetPixel(shot, x, y) & 0xFFFFFF));
+  XDestroyImage(shot);
+  return image;
 }
 
 void VirtualDisplay::askToClose(unsigned long window) {
@@ -120,23 +157,4 @@ void VirtualDisplay::askToClose(unsigned long window) {
   event.xclient.data.l[1] = CurrentTime;
   XSendEvent(connection_, window, False, NoEventMask, &event);
   XFlush(connection_);
-}
-
-VirtualDisplay::Screenshot VirtualDisplay::capture(unsigned long window) {
-  XWindowAttributes attributes;
-  if (!XGetWindowAttributes(connection_, window, &attributes)) return {};
-  XImage* image = XGetImage(connection_, window, 0, 0, static_cast<unsigned>(attributes.width),
-                            static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-  if (image == nullptr) return {};
-  Screenshot shot{attributes.width, attributes.height, {}};
-  shot.pixels.reserve(static_cast<std::size_t>(shot.width) * shot.height);
-  for (int y = 0; y < shot.height; ++y)
-    for (int x = 0; x < shot.width; ++x) {
-      const unsigned long pixel = XGetPixel(image, x, y);
-      shot.pixels.push_back({static_cast<std::uint8_t>((pixel & image->red_mask) >> 16),
-                             static_cast<std::uint8_t>((pixel & image->green_mask) >> 8),
-                             static_cast<std::uint8_t>(pixel & image->blue_mask)});
-    }
-  XDestroyImage(image);
-  return shot;
 }

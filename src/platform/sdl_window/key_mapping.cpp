@@ -1,5 +1,6 @@
 #include "platform/sdl_window/key_mapping.h"
 
+#include "platform/alt_keys.h"
 #include "screen/keys.h"
 
 namespace {
@@ -86,6 +87,11 @@ std::string pcKeyFor(SDL_Keycode key, Uint16 modifiers) {
       return held(modifiers, KMOD_SHIFT) ? keys::extended(kShiftTab) : keys::ordinary(keys::kTab);
     default:
       break;
+  }
+  // The left Alt with a character key is the PC's Alt key, as a terminal
+  // gives it for Esc and the character.
+  if (held(modifiers, KMOD_LALT) && !held(modifiers, KMOD_CTRL) && key > 0 && key < 128) {
+    if (const auto scanCode = altScanCode(static_cast<char>(key))) return keys::extended(*scanCode);
   }
   if (key >= SDLK_a && key <= SDLK_z) {
     if (held(modifiers, KMOD_CTRL) && !held(modifiers, KMOD_ALT)) {

@@ -13,6 +13,7 @@
 #include "platform/terminal/picture_painter.h"
 #include "platform/terminal/picture_support.h"
 #include "platform/terminal/terminal_session.h"
+#include "screen/keys.h"
 
 namespace {
 
@@ -31,7 +32,15 @@ std::string_view environment(const char* name) {
   return value ? value : "";
 }
 
+// The wait that ends at `timeout` from now; it never ends on its own with no
+// time limit.
+Clock::time_point deadlineAfter(std::chrono::milliseconds timeout) {
+  return timeout == kNoTimeLimit ? Clock::time_point::max() : Clock::now() + timeout;
+}
+
+// The timeout for poll(): -1 for a wait that never ends on its own.
 int millisecondsUntil(Clock::time_point deadline) {
+  if (deadline == Clock::time_point::max()) return -1;
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
   return left > 0 ? static_cast<int>(left) : 0;
 }
@@ -65,11 +74,11 @@ class TerminalPlatform : public Platform {
   }
 
   bool pump(KeyBuffer& keys, std::chrono::milliseconds timeout) override {
-    return wait(keys, Clock::now() + timeout, true);
+    return wait(keys, deadlineAfter(timeout), true);
   }
 
   bool pause(KeyBuffer& keys, std::chrono::milliseconds length) override {
-    return wait(keys, Clock::now() + length, false);
+    return wait(keys, deadlineAfter(length), false);
   }
 
   // Refusals between two frames sound once: a long paste at a full line rings
@@ -157,6 +166,12 @@ class TerminalPlatform : public Platform {
 
   void add(std::vector<std::string> keys) {
     for (std::string& key : keys) {
+      if (key == keys::ctrl('Z')) {
+        // The continue that ends the stop is read from the signal descriptor,
+        // which then redraws.
+        session_->stop();
+        continue;
+      }
       trace_.key();
       // While the terminal is too small the program shows nothing it could
       // ask about, so Ctrl+C there ends it, as the message says.

@@ -169,6 +169,6 @@ TerminalSession::Signals TerminalSession::takeSignals() {
   return signals;
 }
 
-void TerminalSession::resume() {
-  if (!gInProgramMode) enterProgramMode();
-}
+void TerminalSession::stop() { raise(SIGTSTP); }
+
+void TerminalSession::resume() { enterProgramMode(); }

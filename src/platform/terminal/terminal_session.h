@@ -12,6 +12,9 @@
 // SIGINT or SIGQUIT (then the program ends with 128 + the signal), by a crash
 // signal (then the signal goes on to kill the program), and while the program
 // is stopped by SIGTSTP. Only one session exists at a time.
+//
+// Raw mode passes Ctrl+Z on as a byte; the caller hands it to `stop`, which
+// stops the program as the terminal driver would have.
 class TerminalSession {
  public:
   // Null with a one-line reason when standard input or output is not a
@@ -47,7 +50,13 @@ class TerminalSession {
   };
   Signals takeSignals();
 
-  // Enters the program's mode again, after a stop.
+  // Stops the program as Ctrl+Z does, the terminal put back first; returns
+  // once it is continued. Nothing happens where the parent ignores stops.
+  void stop();
+
+  // Takes the terminal again after the program was continued, whatever
+  // stopped it: SIGSTOP leaves the terminal in the program's mode, but the
+  // shell that ran `fg` has had it meanwhile.
   void resume();
 
  private:

@@ -1,4 +1,5 @@
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ constexpr std::array<FunctionChoice, 3> kFunctions = {{
     {"T", TrigFunction::Tangent, "  Enter angle in degrees for tangent ", "  The tangent of "},
 }};
 constexpr std::string_view kQuit = "Q";
+// Stands where the number would, with its sign blank and trailing blank.
+constexpr std::string_view kUndefined = " undefined ";
 
 // Rows 1-6; the cursor is left at row 7, column 1 for the choice prompt.
 void drawHeading(Screen& screen) {
@@ -41,7 +44,11 @@ void showValue(Screen& screen, const FunctionChoice& choice) {
   screen.printText(choice.resultText);
   screen.printSingle(angle, false);
   screen.printText("degrees = ");
-  screen.printDouble(trigValue(choice.function, angle), true);
+  if (const std::optional<double> value = trigValue(choice.function, angle)) {
+    screen.printDouble(*value, true);
+  } else {
+    screen.printLine(kUndefined);
+  }
   screen.printLine();
   screen.inputLine("  Press Enter to continue ");
 }

@@ -1,34 +1,63 @@
 #include "sections/calculator/trig_value.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-// Degrees per radian as the calculator holds it: the double nearest
-// 57.295781, a little more than 180/pi, so every angle converts to a slightly
-// smaller radian measure than the exact one and the sine of 30 degrees is
-// .4999999882322472 rather than .5. Widened to extended precision as that
-// double, not as the extended value nearest 57.295781.
-constexpr double kDegreesPerRadian = 57.295781;
+constexpr long double kRadiansPerDegree = std::numbers::pi_v<long double> / 180.0L;
+
+struct SineCosine {
+  long double sine;
+  long double cosine;
+};
+
+// 0 <= degrees <= 45. The two angles whose values the student knows by heart
+// are given exactly rather than through a rounded radian measure.
+SineCosine ofFirstOctant(long double degrees) {
+  if (degrees == 30) return {0.5L, std::sqrt(3.0L) / 2};
+  if (degrees == 45) return {std::sqrt(0.5L), std::sqrt(0.5L)};
+  const long double radians = degrees * kRadiansPerDegree;
+  return {std::sin(radians), std::cos(radians)};
+}
+
+// 0 <= degrees < 90, folded about 45 so that 60 is worked out as 30.
+SineCosine ofFirstQuadrant(long double degrees) {
+  if (degrees <= 45) return ofFirstOctant(degrees);
+  const SineCosine complement = ofFirstOctant(90 - degrees);
+  return {complement.cosine, complement.sine};
+}
+
+// Every step before the sine and cosine is exact: a float widens exactly, the
+// remainder by 360 is exact, and so are the quarter turns taken off it, since
+// the float's lowest bit lies far inside the long double's significand.
+SineCosine ofDegrees(float angle) {
+  const long double turn = std::fmod(std::fabs(static_cast<long double>(angle)), 360.0L);
+  const int quarter = static_cast<int>(turn / 90);
+  const SineCosine base = ofFirstQuadrant(turn - 90.0L * quarter);
+  SineCosine value{};
+  switch (quarter) {
+    case 0: value = base; break;
+    case 1: value = {base.cosine, -base.sine}; break;
+    case 2: value = {-base.sine, -base.cosine}; break;
+    default: value = {-base.cosine, base.sine}; break;
+  }
+  if (std::signbit(angle)) value.sine = -value.sine;
+  return value;
+}
 
 }  // namespace
 
-// The long-double functions reduce their argument exactly however large it
-// is, so an angle beyond 2^31 radians (about 1.2304E+11 degrees) is worked
-// out like any other: the value printed is the function of the radian measure
-// formed from the angle as held in single precision. There is no cut-off at
-// which the answer changes its kind; what is lost up there is the angle's own
-// precision (near 1.2304E+11 a single moves in steps of 8192 degrees), and
-// the printed angle shows that value to its seven digits.
-double trigValue(TrigFunction function, float degrees) {
-  const long double radians = static_cast<long double>(degrees) / static_cast<long double>(kDegreesPerRadian);
+std::optional<double> trigValue(TrigFunction function, float degrees) {
+  const SineCosine value = ofDegrees(degrees);
   switch (function) {
     case TrigFunction::Sine:
-      return static_cast<double>(std::sin(radians));
+      return static_cast<double>(value.sine);
     case TrigFunction::Cosine:
-      return static_cast<double>(std::cos(radians));
+      return static_cast<double>(value.cosine);
     case TrigFunction::Tangent:
-      return static_cast<double>(std::tan(radians));
+      if (value.cosine == 0) return std::nullopt;
+      return static_cast<double>(value.sine / value.cosine);
   }
-  return 0;
+  return std::nullopt;
 }

@@ -2,14 +2,14 @@
 // circle and ellipses, all on the circle-page viewport.
 
 #include <array>
-#include <string>
 #include <string_view>
 
 #include "screen/row_prompts.h"
 #include "screen/screen.h"
+#include "sections/page_text.h"
 #include "sections/plane/lesson_canvas.h"
-#include "sections/plane/page_text.h"
 #include "sections/plane/plane_pages.h"
+#include "sections/plane/titles.h"
 
 namespace plane {
 
@@ -23,30 +23,12 @@ constexpr float kArcEnd = 3.1415f;
 constexpr float kEllipseAspectEga = 0.3f;
 constexpr float kEllipseAspectCga = 0.18f;
 
-CircleOptions arcTo(float end) {
-  CircleOptions arc;
-  arc.start = 0;
-  arc.end = end;
-  return arc;
-}
-
-CircleOptions ellipseOf(float aspect) {
-  CircleOptions ellipse;
-  ellipse.aspect = aspect;
-  return ellipse;
-}
-
 // Rows 20-23 under the figure of page 4, each text from column 3. Every row
 // is printed across the whole width, so the caption covers the one before.
 using Caption = std::array<std::string_view, 4>;
 
 void showCaption(Screen& screen, const Caption& rows) {
-  screen.moveCursor(20, 1);
-  for (std::string_view text : rows) {
-    std::string row = "  " + std::string(text);
-    row.resize(80, ' ');
-    screen.printLine(row);
-  }
+  printRowsOver(screen, 20, 3, {rows[0], rows[1], rows[2], rows[3]});
 }
 
 }  // namespace
@@ -54,19 +36,16 @@ void showCaption(Screen& screen, const Caption& rows) {
 void showWaysToConnectTwoPoints(Screen& screen, AdapterKind adapter) {
   screen.setGraphicsMode(adapter);
   screen.clearActive();
-  printTitleBlock(screen, kGraphicsPageTitle);
-  printRows(screen, {
-      {4, 3, "The two points on the plane are shown below. Now we will look at"},
-      {5, 3, "some ways to connect them. Press a key when ready."},
-  });
-  setLessonWindow(screen);
-  setLessonViewport(screen, adapter, kCirclePages);
+  printPageTop(screen, kGraphicsPageTitle,
+               {"The two points on the plane are shown below. Now we will look at",
+                "some ways to connect them. Press a key when ready."});
+  useCanvas(screen, adapter, kCirclePages);
 
   screen.plot(-50, 0);
   screen.plot(50, 0);
   pausePrompt(screen);
 
-  screen.drawCircle(0, 0, 50, arcTo(kArcEnd));
+  screen.drawCircle(0, 0, 50, {.start = 0, .end = kArcEnd});
   showCaption(screen, {"The above way to connect the two points is a curve. In fact, it is part",
                        "of a circle."});
   pausePrompt(screen);
@@ -94,22 +73,18 @@ void showWaysToConnectTwoPoints(Screen& screen, AdapterKind adapter) {
 void showConcentricCircles(Screen& screen, AdapterKind adapter) {
   screen.setGraphicsMode(adapter);
   screen.clearWhole();
-  printTitleBlock(screen, kGraphicsPageTitle);
-  printRows(screen, {
-      {4, 3, "Below are several circles that share the same center; circles like these"},
-      {5, 3, "are called concentric circles. All circles have the same shape and differ"},
-      {6, 3, "only in size. The center point is not part of a circle; it is shown here"},
-      {7, 3, "only for reference."},
-  });
-  setLessonWindow(screen);
-  setLessonViewport(screen, adapter, kCirclePages);
+  printPageTop(screen, kGraphicsPageTitle,
+               {"Below are several circles that share the same center; circles like these",
+                "are called concentric circles. All circles have the same shape and differ",
+                "only in size. The center point is not part of a circle; it is shown here",
+                "only for reference."});
+  useCanvas(screen, adapter, kCirclePages);
 
   screen.plot(0, 0);
   for (float radius : {10.0f, 20.0f, 30.0f, 40.0f, 50.0f}) screen.drawCircle(0, 0, radius);
-  printRows(screen, {
-      {20, 3, "The above circles may not look perfectly round on your monitor. If so, this"},
-      {21, 3, "is because the ratio of horizontal to vertical dots is not the standard 0.7."},
-  });
+  printRows(screen, 20, 3,
+            {"The above circles may not look perfectly round on your monitor. If so, this",
+             "is because the ratio of horizontal to vertical dots is not the standard 0.7."});
   pausePrompt(screen);
 }
 
@@ -120,21 +95,19 @@ void showTermsOfACircle(Screen& screen) {
   screen.drawLine(0, 0, 41, 41);
   screen.drawLine(-50, 0, 50, 0);
 
-  printTitleBlock(screen, kGraphicsPageTitle);
-  printRows(screen, {
-      {4, 3, "The circle below shows the standard terms of a circle. A line from the"},
-      {5, 3, "center to the circle is a radius; a line from one side to the other through"},
-      {6, 3, "the center is a diameter. The distance around the circle is called the"},
-      {7, 3, "circumference; it equals the diameter times pi. Pi = 3.14159..."},
-  });
-  printRows(screen, {
-      {15, 2, "Circumference = \xE3" "D"},
-      {16, 2, "(D = diameter = 2R)"},
-      {18, 2, "Area          = \xE3" "R*R"},
-      {19, 2, "(R*R = R times R, or squared)"},
-      {20, 2, "(R = radius)"},
-      {22, 3, "The Greek letter \xE3 is the symbol for pi."},
-  });
+  printPageTop(screen, kGraphicsPageTitle,
+               {"The circle below shows the standard terms of a circle. A line from the",
+                "center to the circle is a radius; a line from one side to the other through",
+                "the center is a diameter. The distance around the circle is called the",
+                "circumference; it equals the diameter times pi. Pi = 3.14159..."});
+  printRows(screen, 15, 2,
+            {"Circumference = \xE3" "D",
+             "(D = diameter = 2R)"});
+  printRows(screen, 18, 2,
+            {"Area          = \xE3" "R*R",
+             "(R*R = R times R, or squared)",
+             "(R = radius)"});
+  printRows(screen, 22, 3, {"The Greek letter \xE3 is the symbol for pi."});
   pausePrompt(screen);
 }
 
@@ -142,24 +115,21 @@ void showTermsOfACircle(Screen& screen) {
 void showEllipses(Screen& screen, AdapterKind adapter) {
   screen.clearWhole();
   const float aspect = adapter == AdapterKind::Ega ? kEllipseAspectEga : kEllipseAspectCga;
-  for (float radius : {50.0f, 70.0f, 90.0f}) screen.drawCircle(0, 0, radius, ellipseOf(aspect));
+  for (float radius : {50.0f, 70.0f, 90.0f}) screen.drawCircle(0, 0, radius, {.aspect = aspect});
   screen.drawLine(0, 0, 0, 30);
   screen.drawLine(-50, 0, 0, 0);
 
-  printTitleBlock(screen, kGraphicsPageTitle);
-  printRows(screen, {
-      {4, 3, "The circles below are not really circles but ellipses, another figure that"},
-      {5, 3, "is much used in science and engineering; the paths of the planets around"},
-      {6, 3, "the sun, for example, are ellipses. The distances A and B are the longest"},
-      {7, 3, "and the shortest radius of the ellipse."},
-  });
+  printPageTop(screen, kGraphicsPageTitle,
+               {"The circles below are not really circles but ellipses, another figure that",
+                "is much used in science and engineering; the paths of the planets around",
+                "the sun, for example, are ellipses. The distances A and B are the longest",
+                "and the shortest radius of the ellipse."});
   printLabels(screen, {{13, 36, "A"}, {12, 42, "B"}});
-  printRows(screen, {
-      {16, 2, "Area          = \xE3" "A*B"},
-      {20, 3, "Ellipses range from the same as a circle to very long and narrow ones. How"},
-      {21, 3, "round an ellipse is can be measured by a number from 0.0 to 1.0:"},
-      {22, 3, "Eccentricity of 1.0 = a circle, 0.0 = completely flattened. Ecc. = B/A"},
-  });
+  printRows(screen, 16, 2, {"Area          = \xE3" "A*B"});
+  printRows(screen, 20, 3,
+            {"Ellipses range from the same as a circle to very long and narrow ones. How",
+             "round an ellipse is can be measured by a number from 0.0 to 1.0:",
+             "Eccentricity of 0.0 = a circle, nearer 1.0 = flatter. Ecc. = \xFB" "(1 - (B/A)\xFD)"});
   pausePrompt(screen);
 }
 

@@ -8,9 +8,10 @@
 
 #include "screen/row_prompts.h"
 #include "screen/screen.h"
+#include "sections/page_text.h"
 #include "sections/plane/lesson_canvas.h"
-#include "sections/plane/page_text.h"
 #include "sections/plane/plane_pages.h"
+#include "sections/plane/titles.h"
 
 namespace plane {
 
@@ -44,7 +45,7 @@ constexpr std::string_view kPrompt = " Enter the number of sides, 3 to 1000 (Q t
 // refused entry, which may have wrapped onto the angle row, stays beside the
 // new prompt.
 void clearEntryRows(Screen& screen) {
-  const std::string blankRow(80, ' ');
+  const std::string blankRow(kColumns, ' ');
   screen.moveCursor(kPromptRow, 1);
   screen.printText(blankRow);
   screen.moveCursor(kAngleRow, 1);
@@ -67,11 +68,9 @@ float drawPolygon(Screen& screen, float sides) {
 
 // Rows 1-5 of the page; the canvas is set before.
 void printPlotterText(Screen& screen) {
-  printTitleBlock(screen, kGraphicsPageTitle);
-  printRows(screen, {
-      {4, 3, "Below we will plot regular polygons. You can input any number from 3 to 1000."},
-      {5, 3, "Then the figure will be plotted and the size of the interior angle given."},
-  });
+  printPageTop(screen, kGraphicsPageTitle,
+               {"Below we will plot regular polygons. You can input any number from 3 to 1000.",
+                "Then the figure will be plotted and the size of the interior angle given."});
 }
 
 // After an entry that scrolled the page up (one answered with "Redo from
@@ -82,7 +81,7 @@ void redrawPlotterPage(Screen& screen, std::optional<float> shownSides, const st
   printPlotterText(screen);
   if (shownSides) drawPolygon(screen, *shownSides);
   screen.moveCursor(kPromptRow, 1);
-  screen.printText((std::string(kPrompt) + entry).substr(0, 80));
+  screen.printText((std::string(kPrompt) + entry).substr(0, kColumns));
 }
 
 }  // namespace
@@ -90,8 +89,7 @@ void redrawPlotterPage(Screen& screen, std::optional<float> shownSides, const st
 void runPolygonPlotter(Screen& screen, AdapterKind adapter) {
   screen.clearWhole();
   screen.setGraphicsMode(adapter);
-  setLessonWindow(screen);
-  setLessonViewport(screen, adapter, kPolygonPage);
+  useCanvas(screen, adapter, kPolygonPage);
   printPlotterText(screen);
 
   std::optional<float> shownSides;

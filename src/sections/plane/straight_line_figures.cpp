@@ -3,12 +3,14 @@
 // formula rows under the drawing.
 
 #include <initializer_list>
+#include <string_view>
 
 #include "screen/row_prompts.h"
 #include "screen/screen.h"
+#include "sections/page_text.h"
 #include "sections/plane/lesson_canvas.h"
-#include "sections/plane/page_text.h"
 #include "sections/plane/plane_pages.h"
+#include "sections/plane/titles.h"
 
 namespace plane {
 
@@ -23,47 +25,47 @@ void drawSegments(Screen& screen, std::initializer_list<Segment> segments) {
 }
 
 // The whole screen is cleared before the mode is set again, then the figure
-// canvas and the title.
-void startFigurePage(Screen& screen, AdapterKind adapter) {
+// canvas, the title and the prose from row 4, column 3.
+void startFigurePage(Screen& screen, AdapterKind adapter, std::initializer_list<std::string_view> prose) {
   screen.clearWhole();
   screen.setGraphicsMode(adapter);
-  setLessonWindow(screen);
-  setLessonViewport(screen, adapter, kFigurePages);
-  printTitleBlock(screen, kGraphicsPageTitle);
+  useCanvas(screen, adapter, kFigurePages);
+  printPageTop(screen, kGraphicsPageTitle, prose);
+}
+
+// Rows 21-24 under the figure, from column 7; row 24 takes no line end, which
+// would scroll the page.
+void printFormulaRows(Screen& screen, std::initializer_list<std::string_view> rows) {
+  printRows(screen, 21, 7, rows, LastRow::NoLineEnd);
 }
 
 }  // namespace
 
 void showKindsOfTriangle(Screen& screen, AdapterKind adapter) {
-  startFigurePage(screen, adapter);
-  printRows(screen, {
-      {4, 3, "Next come the figures that are made of straight lines only. The first and"},
-      {5, 3, "simplest of them is the triangle, a figure with three sides. The three"},
-      {6, 3, "sample triangles below show its three basic types. In every triangle the"},
-      {7, 3, "sum of the three angles is always 180 degrees."},
-      {8, 3, "One complete rotation is 360 degrees."},
-  });
+  startFigurePage(screen, adapter,
+                  {"Next come the figures that are made of straight lines only. The first and",
+                   "simplest of them is the triangle, a figure with three sides. The three",
+                   "sample triangles below show its three basic types. In every triangle the",
+                   "sum of the three angles is always 180 degrees.",
+                   "One complete rotation is 360 degrees."});
   drawSegments(screen, {
       {-80, -60, -40, -60}, {-40, -60, -60, -10}, {-60, -10, -80, -60},  // equilateral
       {-30, -60, 10, -60}, {10, -60, -10, 20}, {-10, 20, -30, -60},      // isosceles
       {20, -60, 60, -60}, {60, -60, 50, -40}, {50, -40, 20, -60},        // scalene
   });
-  printRows(screen, {
-      {19, 13, "Equilateral          Isosceles           Scalene"},
-      {21, 11, "All angles and sides   Two sides are       All sides and"},
-      {22, 11, "are equal. Angles =    equal, and two      angles are"},
-      {23, 11, "60 degrees.            angles are equal.   different."},
-  });
+  printRows(screen, 19, 13, {"Equilateral          Isosceles           Scalene"});
+  printRows(screen, 21, 11,
+            {"All angles and sides   Two sides are       All sides and",
+             "are equal. Angles =    equal, and two      angles are",
+             "60 degrees.            angles are equal.   different."});
   pausePrompt(screen);
 }
 
 void showTermsOfATriangle(Screen& screen, AdapterKind adapter) {
-  startFigurePage(screen, adapter);
-  printRows(screen, {
-      {4, 3, "The diagram below gives the terms used for a triangle and the formula for"},
-      {5, 3, "its area. H is the height of the triangle and B is called its base. A"},
-      {6, 3, "triangle that has a 90 degree angle is called a right triangle."},
-  });
+  startFigurePage(screen, adapter,
+                  {"The diagram below gives the terms used for a triangle and the formula for",
+                   "its area. H is the height of the triangle and B is called its base. A",
+                   "triangle that has a 90 degree angle is called a right triangle."});
   drawSegments(screen, {
       {-90, -60, 10, -60},   // B, the base
       {10, -60, -10, 20},    // A
@@ -74,42 +76,38 @@ void showTermsOfATriangle(Screen& screen, AdapterKind adapter) {
       {19, 30, "B"}, {12, 41, "A"}, {12, 26, "C"}, {14, 37, "H"},
       {17, 16, "X"}, {17, 41, "Z"}, {11, 36, "Y"},
   });
-  printRows(screen, {
-      {21, 7, "Area = 1/2 B H = one-half base times height"},
-      {22, 7, "The three sides are A, B, and C   A + B + C = perimeter"},
-      {23, 7, "The three angles are X, Y, Z"},
-      {24, 7, "X + Y + Z = 180 degrees for all triangles."},
-  });
+  printFormulaRows(screen,
+                   {"Area = 1/2 B H = one-half base times height",
+                    "The three sides are A, B, and C   A + B + C = perimeter",
+                    "The three angles are X, Y, Z",
+                    "X + Y + Z = 180 degrees for all triangles."});
   pausePrompt(screen);
 }
 
 void showRectangles(Screen& screen, AdapterKind adapter) {
-  startFigurePage(screen, adapter);
-  printRows(screen, {
-      {4, 3, "The figures below are all rectangles. A rectangle has four sides and four"},
-      {5, 3, "angles, and every one of its angles is 90 degrees. The square is a special"},
-      {6, 3, "case of the rectangle in which all four sides are equal as well."},
-      {7, 3, "Rectangles and squares are in turn special cases of the parallelogram, a"},
-      {8, 3, "four-sided figure whose opposite sides are parallel; it comes next."},
-  });
+  startFigurePage(screen, adapter,
+                  {"The figures below are all rectangles. A rectangle has four sides and four",
+                   "angles, and every one of its angles is 90 degrees. The square is a special",
+                   "case of the rectangle in which all four sides are equal as well.",
+                   "Rectangles and squares are in turn special cases of the parallelogram, a",
+                   "four-sided figure whose opposite sides are parallel; it comes next."});
   screen.drawBox(-90, -60, 10, -50);
-  screen.drawBox(10, 0, 30, 20);  // the square
-  screen.drawBox(-60, -40, -22, 10);
-  printRows(screen, {
-      {21, 7, "Area = W H = width times height  For a square W = H"},
-      {22, 7, "2W + 2H = perimeter = distance around the rectangle"},
-      {23, 7, "All angles are 90 degrees"},
-      {24, 7, ""},
-  });
+  // The window is not scaled alike across and up: 14 by 20 units shows as a
+  // square on the 4:3 picture, and 60 by 50 as a plain rectangle.
+  screen.drawBox(13, 0, 27, 20);  // the square
+  screen.drawBox(-60, -40, 0, 10);
+  printFormulaRows(screen,
+                   {"Area = W H = width times height  For a square W = H",
+                    "2W + 2H = perimeter = distance around the rectangle",
+                    "All angles are 90 degrees",
+                    ""});
   pausePrompt(screen);
 }
 
 void showParallelograms(Screen& screen, AdapterKind adapter) {
-  startFigurePage(screen, adapter);
-  printRows(screen, {
-      {4, 3, "The figures below are parallelograms. They have four sides and the"},
-      {5, 3, "opposite sides are parallel. Rectangles and squares are also parallelograms."},
-  });
+  startFigurePage(screen, adapter,
+                  {"The figures below are parallelograms. They have four sides and the",
+                   "opposite sides are parallel. Rectangles and squares are also parallelograms."});
   drawSegments(screen, {
       {-90, -60, 10, -60},   // B, the base
       {-60, -20, 40, -20},
@@ -119,21 +117,18 @@ void showParallelograms(Screen& screen, AdapterKind adapter) {
   });
   screen.drawBox(-60, -10, -20, 30);  // a rectangle is a parallelogram too
   printLabels(screen, {{18, 25, "B"}, {16, 20, "H"}});
-  printRows(screen, {
-      {21, 7, "Area = B H = base times height"},
-      {22, 7, ""},
-      {23, 7, "All angles total to 360 degrees"},
-      {24, 7, ""},
-  });
+  printFormulaRows(screen,
+                   {"Area = B H = base times height",
+                    "",
+                    "All angles total to 360 degrees",
+                    ""});
   pausePrompt(screen);
 }
 
 void showTrapezoid(Screen& screen, AdapterKind adapter) {
-  startFigurePage(screen, adapter);
-  printRows(screen, {
-      {4, 3, "The figure below is a trapezoid. They have four sides and two"},
-      {5, 3, "sides parallel."},
-  });
+  startFigurePage(screen, adapter,
+                  {"The figure below is a trapezoid. They have four sides and two",
+                   "sides parallel."});
   drawSegments(screen, {
       {-60, -60, 10, -60},    // B
       {-100, -20, 40, -20},   // A, from the left edge of the window
@@ -142,12 +137,11 @@ void showTrapezoid(Screen& screen, AdapterKind adapter) {
       {-60, -20, -60, -60},   // H, the height
   });
   printLabels(screen, {{13, 31, "A"}, {18, 31, "B"}, {16, 20, "H"}});
-  printRows(screen, {
-      {21, 7, "Area = 1/2 H (A + B) = one half height times sum of parallel sides"},
-      {22, 7, ""},
-      {23, 7, "All angles total to 360 degrees"},
-      {24, 7, ""},
-  });
+  printFormulaRows(screen,
+                   {"Area = 1/2 H (A + B) = one half height times sum of parallel sides",
+                    "",
+                    "All angles total to 360 degrees",
+                    ""});
   pausePrompt(screen);
 }
 

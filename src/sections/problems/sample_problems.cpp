@@ -30,7 +30,7 @@ constexpr std::string_view kPlaneGeometry[] = {
     "  area and the length of its hypotenuse? - 30 sq in., 13 inches",
     "",
     "  4. A baseball diamond is a square 30 yards on a side. How far is it from home",
-    "  plate to second base? - 42.42 yards.",
+    "  plate to second base? - 42.43 yards.",
     "",
 };
 

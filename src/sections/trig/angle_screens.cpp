@@ -19,13 +19,6 @@ constexpr int kIntroductionWidth = 69;
 // the text on those rows stays within them.
 constexpr int kRatioRowRuns[] = {46, 43, 43, 29};
 
-CircleOptions arcTo(float end) {
-  CircleOptions arc;
-  arc.start = 0;
-  arc.end = end;
-  return arc;
-}
-
 // The axes through the origin with their names, the names printed first.
 void drawAxes(Screen& screen) {
   printLabels(screen, {{7, 42, "Y"}, {13, 64, "X"}});
@@ -43,7 +36,7 @@ void eraseRatioRows(Screen& screen) {
 
 void showIntroduction(Screen& screen) {
   screen.clearActive();
-  lessonHeader(screen);
+  printTitleBlock(screen, kLessonTitle);
   screen.printLine();
   printRows(screen, 5, 2,
             {"The word trigonometry means the measurement of triangles. It was",
@@ -69,10 +62,9 @@ void showIntroduction(Screen& screen) {
 void showCoordinateSystem(Screen& screen, AdapterKind adapter) {
   screen.setGraphicsMode(adapter);
   screen.clearActive();
-  lessonHeader(screen);
-  printRows(screen, 4, 3,
-            {"The lines below represent a coordinate system: X is the horizontal axis",
-             "and Y the vertical axis. The axes cross at the origin, X = 0, Y = 0."});
+  printPageTop(screen, kLessonTitle,
+               {"The lines below represent a coordinate system: X is the horizontal axis",
+                "and Y the vertical axis. The axes cross at the origin, X = 0, Y = 0."});
   useCanvas(screen, adapter, kUnitFigure);
 
   drawAxes(screen);
@@ -80,13 +72,13 @@ void showCoordinateSystem(Screen& screen, AdapterKind adapter) {
 
   screen.drawLine(0, 0, 90, 50);
   screen.drawLineBy(85, 45, 10, -10);
-  screen.drawCircle(0, 0, 90, arcTo(0.34f));
+  screen.drawCircle(0, 0, 90, {.start = 0, .end = 0.34f});
   printLabels(screen, {{20, 2, "For trigonometry we consider that angles start from zero as shown."}});
   pausePrompt(screen);
 
   screen.drawLineBy(47, -30, 5, -14);
   screen.drawLine(0, 0, 90, -50);
-  screen.drawCircle(0, 0, 50, arcTo(5.9f));
+  screen.drawCircle(0, 0, 50, {.start = 0, .end = 5.9f});
   printRows(screen, 21, 2,
             {"Angles go on counterclockwise, and the trigonometric functions take on",
              "values for 0 to 360 degrees. After 360 they repeat: one turn is back at 0."},
@@ -96,11 +88,9 @@ void showCoordinateSystem(Screen& screen, AdapterKind adapter) {
 
 void showTheThreeRatios(Screen& screen) {
   screen.clearWhole();
-  screen.moveCursor(1, 1);
-  lessonHeader(screen);
-  printRows(screen, 4, 3,
-            {"We now look at the trigonometric functions sine, cosine and tangent.",
-             "Study the diagram below: it is the standard notation of trigonometry."});
+  printPageTop(screen, kLessonTitle,
+               {"We now look at the trigonometric functions sine, cosine and tangent.",
+                "Study the diagram below: it is the standard notation of trigonometry."});
 
   drawAxes(screen);
   screen.drawLine(0, 0, 50, 50);
@@ -149,17 +139,15 @@ void showTheThreeRatios(Screen& screen) {
 
 void showQuadrants(Screen& screen) {
   screen.clearWhole();
-  screen.moveCursor(1, 1);
-  lessonHeader(screen);
-  printRows(screen, 4, 3,
-            {"Now the angle is about 150 degrees. An angle can be anything from 0 to",
-             "360 degrees, and the same approach is used whatever the angle."});
+  printPageTop(screen, kLessonTitle,
+               {"Now the angle is about 150 degrees. An angle can be anything from 0 to",
+                "360 degrees, and the same approach is used whatever the angle."});
 
   drawAxes(screen);
   screen.drawLine(0, 0, -50, 50);
   screen.drawLine(-50, 0, -50, 50);
   printLabels(screen, {{11, 36, "R"}, {11, 27, "Y"}, {14, 32, "X"}, {12, 42, "A"}});
-  screen.drawCircle(0, 0, 50, arcTo(2.5f));
+  screen.drawCircle(0, 0, 50, {.start = 0, .end = 2.5f});
   screen.drawLineBy(-40, 45, 0, 14);
   printRows(screen, 7, 1, {"   sine  = Y/R", " cosine  = X/R", " tangent = Y/X"});
   pausePrompt(screen);

@@ -49,12 +49,10 @@ const std::array<FunctionPlot, 10> kPlots{{
 
 void showFunctionPlots(Screen& screen, AdapterKind adapter) {
   screen.clearWhole();
-  screen.moveCursor(1, 1);
-  lessonHeader(screen);
-  printRows(screen, 4, 3,
-            {"Now we will look at the trigonometric functions as graphs. This gives a",
-             "better feeling for what they mean, and it is also an introduction to the",
-             "waves met in the study of physics or electronics."});
+  printPageTop(screen, kLessonTitle,
+               {"Now we will look at the trigonometric functions as graphs. This gives a",
+                "better feeling for what they mean, and it is also an introduction to the",
+                "waves met in the study of physics or electronics."});
   printBlankRun(screen, 38);
   useCanvas(screen, adapter, kPlotArea);
   pausePrompt(screen);
@@ -77,12 +75,10 @@ void showFunctionPlots(Screen& screen, AdapterKind adapter) {
 
 void showClosingPage(Screen& screen) {
   screen.clearWhole();
-  screen.moveCursor(1, 1);
-  lessonHeader(screen);
-  printRows(screen, 4, 3,
-            {"This brief review has given us an idea of what the trigonometric functions are",
-             "like. They are used extensively in science and engineering to work on problems",
-             "about waves, vibrations, sound, light, space orbits and much more."});
+  printPageTop(screen, kLessonTitle,
+               {"This brief review has given us an idea of what the trigonometric functions are",
+                "like. They are used extensively in science and engineering to work on problems",
+                "about waves, vibrations, sound, light, space orbits and much more."});
   // 81 blanks: row 7 and the first column of row 8.
   printBlankRun(screen, 81);
   printRows(screen, 9, 3,

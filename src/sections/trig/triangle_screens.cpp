@@ -14,13 +14,11 @@ namespace trig {
 void showSpecialTriangles(Screen& screen, AdapterKind adapter) {
   useCanvas(screen, adapter, kWideFigure);
   screen.clearWhole();
-  screen.moveCursor(1, 1);
-  lessonHeader(screen);
-  printRows(screen, 4, 3,
-            {"Below are two special triangles that are often met, with their ratios. For",
-             "these the values of the ratios can be worked out directly. In general, for",
-             "any angle, a table or a calculator is needed, because most triangles or angles",
-             "are not as easy to solve. The sign \xFB means the square root of a number."});
+  printPageTop(screen, kLessonTitle,
+               {"Below are two special triangles that are often met, with their ratios. For",
+                "these the values of the ratios can be worked out directly. In general, for",
+                "any angle, a table or a calculator is needed, because most triangles or angles",
+                "are not as easy to solve. The sign \xFB means the square root of a number."});
 
   // The 30-60-90 triangle, right angle at (-20, -50).
   screen.drawLine(-210, -50, -20, -50);
@@ -53,12 +51,10 @@ void showSpecialTriangles(Screen& screen, AdapterKind adapter) {
 
 void showRiverExample(Screen& screen) {
   screen.clearWhole();
-  screen.moveCursor(1, 1);
-  lessonHeader(screen);
-  printRows(screen, 4, 3,
-            {"The figure below shows a river, with a truck on one bank and an engineer on",
-             "the other. The engineer knows that the truck is 25 feet long. He measures",
-             "the angle A as 4.1 degrees. How wide is the river where a bridge is planned?"});
+  printPageTop(screen, kLessonTitle,
+               {"The figure below shows a river, with a truck on one bank and an engineer on",
+                "the other. The engineer knows that the truck is 25 feet long. He measures",
+                "the angle A as 4.1 degrees. How wide is the river where a bridge is planned?"});
   printBlankRun(screen, 38);
 
   screen.drawLine(-150, -100, -150, 50);
@@ -72,10 +68,12 @@ void showRiverExample(Screen& screen) {
   screen.printLine("  cosine ( 4.1\xF8 ) = .99744");
   screen.printLine(" tangent ( 4.1\xF8 ) = .071680");
   printLabels(screen, {{9, 48, "   sine = Y/R"}, {10, 48, " cosine = X/R"}, {11, 48, "tangent = Y/X"}});
-  printLabels(screen, {{15, 8, "Engineer ."}, {14, 25, "A = 4.1\xF8"}, {15, 55, "Truck = 25 feet long"}});
-  screen.drawLine(104, -35, 104, -20);
-  screen.drawLine(-150, -35, 104, -35);
-  screen.drawLine(-150, -35, 104, -20);
+  // The truck stands a cell right of the bank and a cell left of its label,
+  // so that it shows as its own mark even in a terminal's braille cells.
+  printLabels(screen, {{15, 8, "Engineer ."}, {14, 25, "A = 4.1\xF8"}, {15, 58, "Truck = 25 feet long"}});
+  screen.drawLine(108, -35, 108, -20);
+  screen.drawLine(-150, -35, 108, -35);
+  screen.drawLine(-150, -35, 108, -20);
 
   printRowsOver(screen, 21, 2,
                 {"Using the above information you should be able to find the width of the",

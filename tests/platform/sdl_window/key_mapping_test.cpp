@@ -51,6 +51,10 @@ TEST(WindowKeys, KeyDownsGiveThePcKeyStrings) {
       {"a digit comes as text", SDLK_7, KMOD_NONE, ""},
       {"the space bar comes as text", SDLK_SPACE, KMOD_NONE, ""},
       {"Ctrl+Alt+letter is no Ctrl key", SDLK_a, KMOD_LCTRL | KMOD_LALT, ""},
+      {"Alt+1 is the PC's Alt+1", SDLK_1, KMOD_LALT, keys::extended(0x78)},
+      {"Alt+X is the PC's Alt+X", SDLK_x, KMOD_LALT, keys::extended(0x2D)},
+      {"Alt+Shift+A is Alt+A", SDLK_a, KMOD_LALT | KMOD_LSHIFT, keys::extended(0x1E)},
+      {"AltGr with a key types text instead", SDLK_q, KMOD_RALT, ""},
       {"a modifier alone gives nothing", SDLK_LSHIFT, KMOD_LSHIFT, ""},
   };
   for (const Case& c : cases) {

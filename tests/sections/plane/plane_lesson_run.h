@@ -2,25 +2,56 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/headless/snapshot.h"
 #include "screen/graphics_canvas.h"
+#include "support/figure_pixels.h"
+
+// A fixed text of each page (and of each step of page 4), by which the tests
+// find the page's wait.
+namespace plane_pages {
+inline const std::string kPoint = "Let's start with a point.";
+inline const std::string kTwoPoints = "a point to indicate location, call it A";
+inline const std::string kAdapterQuestion = "( from this point on graphics are needed Press C for CGA or E for EGA)";
+inline const std::string kStepA = "The two points on the plane are shown below. Now we will look at";
+inline const std::string kStepB = "The above way to connect the two points is a curve. In fact, it is part";
+inline const std::string kStepC = "The added way to connect the two points is a straight line. It is the";
+inline const std::string kStepD = "In fact we could draw all kinds of curves, straight lines and combinations";
+inline const std::string kConcentricCircles = "The above circles may not look perfectly round on your monitor. If so, this";
+inline const std::string kCircleTerms = "The Greek letter \xE3 is the symbol for pi.";
+inline const std::string kEllipses = "Eccentricity of 0.0 = a circle, nearer 1.0 = flatter.";
+inline const std::string kTriangleKinds = "One complete rotation is 360 degrees.";
+inline const std::string kTriangle = "X + Y + Z = 180 degrees for all triangles.";
+inline const std::string kRectangle = "2W + 2H = perimeter = distance around the rectangle";
+inline const std::string kParallelograms = "The figures below are parallelograms. They have four sides and the";
+inline const std::string kTrapezoid = "The figure below is a trapezoid. They have four sides and two";
+inline const std::string kPlotter = "Enter the number of sides, 3 to 1000 (Q to quit)";
+inline const std::string kAreaTable = "This completes our review of plane geometry. Next we will look at";
+}  // namespace plane_pages
 
 // One wait for a key during the plane geometry lesson: what the screen showed
 // and the viewport then in force (the whole screen in the text mode).
 struct LessonWait {
-  Snapshot screen;
-  Viewport viewport;
+  const Snapshot& screen;
+  const Viewport& viewport;
 };
 
-// The waits before the plotter, in order: pages 1-3, the five steps of
-// page 4, pages 5-12, then the plotter's first prompt.
-enum LessonStop : std::size_t {
-  kPage1, kPage2, kPage3,
-  kStepA, kStepB, kStepC, kStepD, kStepE,
-  kPage5, kPage6, kPage7, kPage8, kPage9, kPage10, kPage11, kPage12,
-  kFirstPrompt,
+struct PlaneLessonRun {
+  std::vector<Snapshot> screens;    // at every wait for a key, in order
+  std::vector<Viewport> viewports;  // in force at each of them
+
+  std::size_t size() const { return screens.size(); }
+  LessonWait operator[](std::size_t wait) const { return {screens[wait], viewports[wait]}; }
+  LessonWait back() const { return (*this)[size() - 1]; }
+
+  // The first wait, from `from` on, that shows `text`; fails the test,
+  // naming the text, when none does.
+  std::size_t waitShowing(std::string_view text, std::size_t from = 0) const;
+  LessonWait showing(std::string_view text) const { return (*this)[waitShowing(text)]; }
+  // Step e of page 4, the one after step d: its caption is our own prose.
+  std::size_t stepE() const { return waitShowing(plane_pages::kStepD) + 1; }
 };
 
 // Leaves the plotter and the page after it.
@@ -29,25 +60,8 @@ inline const std::string kLeavePlotter = "q Enter a";
 // Runs the whole lesson: a key for each page, `adapterKey` at the adapter
 // prompt, then `plotterKeys`, which must leave the plotter and the last page:
 // the lesson must end by itself once the keys are used up.
-std::vector<LessonWait> runPlaneLesson(const std::string& adapterKey, const std::string& plotterKeys = kLeavePlotter);
-
-// The `length` characters of `row` from `column` on.
-std::string textAt(const Snapshot& screen, int row, int column, std::size_t length);
-// A row without its trailing blanks.
-std::string trimmedRow(const Snapshot& screen, int row);
-
-// The lit pixels that are not part of printed text: those in cells that hold
-// a blank.
-struct Pixel {
-  int x, y;
-  friend bool operator==(Pixel, Pixel) = default;
-};
-std::vector<Pixel> figurePixels(const Snapshot& screen);
-
-// Where the world point (x, y) of the lesson's window (-100, -100)-(100, 100)
-// lands on `viewport`.
-Pixel pixelOf(const Viewport& viewport, double x, double y);
+PlaneLessonRun runPlaneLesson(const std::string& adapterKey, const std::string& plotterKeys = kLeavePlotter);
 
 // Whether a figure pixel lies within one pixel (across, up, down or
 // diagonally) of `target`.
-bool litNear(const std::vector<Pixel>& figure, Pixel target);
+bool litNear(const std::vector<PixelPoint>& figure, PixelPoint target);

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "sections/plane/plane_lesson_run.h"
+#include "support/key_name.h"
+#include "support/screen_text.h"
 
 namespace {
 
@@ -27,13 +29,14 @@ const Entry kEntries[] = {
 
 class PolygonPlotter : public ::testing::TestWithParam<const char*> {};
 
-INSTANTIATE_TEST_SUITE_P(BothAdapters, PolygonPlotter, ::testing::Values("c", "E"));
+INSTANTIATE_TEST_SUITE_P(BothAdapters, PolygonPlotter, ::testing::Values("c", "E"), KeyName());
 
 TEST_P(PolygonPlotter, AcceptsCountsFromThreeToAThousandAndPrintsTheInteriorAngle) {
   for (const Entry& entry : kEntries) {
     SCOPED_TRACE("entry \"" + entry.text + "\"");
     const auto waits = runPlaneLesson(GetParam(), typed(entry.text) + (entry.accepted ? " a " : " ") + kLeavePlotter);
-    const std::size_t afterEnter = kFirstPrompt + entry.text.size() + 1;
+    // A wait for each key of the entry, then the one after Enter.
+    const std::size_t afterEnter = waits.waitShowing(plane_pages::kPlotter) + entry.text.size() + 1;
     ASSERT_GT(waits.size(), afterEnter + 1);
     const Snapshot& shown = waits[afterEnter].screen;
     if (entry.accepted) {
@@ -60,7 +63,7 @@ TEST_P(PolygonPlotter, LeavesWithQOrLowerCaseQForTheAreaTable) {
   for (const char* quit : {"q", "Q", " q "}) {
     SCOPED_TRACE(quit);
     const auto waits = runPlaneLesson(GetParam(), typed(quit) + " a");
-    ASSERT_FALSE(waits.empty());
+    ASSERT_GT(waits.size(), 0u);
     EXPECT_EQ(textAt(waits.back().screen, 8, 6, 12), "No. of Sides");
     EXPECT_EQ(trimmedRow(waits.back().screen, 22).substr(0, 20), "  This completes our");
   }
@@ -68,11 +71,9 @@ TEST_P(PolygonPlotter, LeavesWithQOrLowerCaseQForTheAreaTable) {
 
 TEST_P(PolygonPlotter, KeepsAskingAfterAnyNumberOfRefusals) {
   const auto waits = runPlaneLesson(GetParam(), "x Enter Enter \"0\" Enter \"-5\" Enter \"5\" Enter a " + kLeavePlotter);
-  ASSERT_FALSE(waits.empty());
+  ASSERT_GT(waits.size(), 0u);
   EXPECT_EQ(textAt(waits.back().screen, 8, 6, 12), "No. of Sides");
-  bool sawFive = false;
-  for (const LessonWait& wait : waits) sawFive |= trimmedRow(wait.screen, 23) == kAngleText + " 108";
-  EXPECT_TRUE(sawFive);
+  EXPECT_EQ(trimmedRow(waits.showing(kAngleText + " 108").screen, 23), kAngleText + " 108");
 }
 
 // A second item answered with "Redo from start", or an entry long enough to
@@ -81,8 +82,8 @@ TEST_P(PolygonPlotter, DrawsThePageAfreshAfterAnEntryThatScrolledIt) {
   const std::string longEntry(120, 'x');
   const auto waits = runPlaneLesson(GetParam(), "\"5\" Enter a \"7,8\" Enter \"6\" Enter a \"" + longEntry +
                                                     "\" Enter " + kLeavePlotter);
-  const std::size_t pentagon = kFirstPrompt + 2;
-  const std::size_t hexagon = pentagon + 1 + 4 + 2;
+  const std::size_t pentagon = waits.waitShowing(kAngleText + " 108");
+  const std::size_t hexagon = waits.waitShowing(kAngleText + " 120");
   const std::size_t afterLongEntry = hexagon + 1 + longEntry.size() + 1;
   ASSERT_GT(waits.size(), afterLongEntry);
   EXPECT_EQ(trimmedRow(waits[pentagon].screen, 23), kAngleText + " 108");

@@ -2,6 +2,7 @@
 
 #include "sections/page_layout.h"
 #include "sections/sections.h"
+#include "support/screen_text.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ struct ProblemPage {
 const ProblemPage kPages[] = {
     {{.texts = {{1, 15, kHeading}, {7, 7, "** Plane Geometry"}},
       .paragraphs = {{3, 5, 3}, {9, 10, 3}, {12, 13, 3}, {15, 16, 3}, {18, 19, 3}}},
-     {{10, "1215 tiles"}, {13, "30 sq. inches"}, {16, "30 sq in., 13 inches"}, {19, "42.42 yards."}}},
+     {{10, "1215 tiles"}, {13, "30 sq. inches"}, {16, "30 sq in., 13 inches"}, {19, "42.43 yards."}}},
     {{.texts = {{1, 15, kHeading}, {13, 9, "***  Solid Geometry"}},
       .paragraphs = {{3, 4, 3}, {6, 7, 3}, {9, 11, 3}, {15, 16, 3}, {18, 19, 3}}},
      {{4, "597.4 sq in"},
@@ -60,7 +61,7 @@ TEST(SampleProblems, LeavesItsLastPageOnTheScreen) {
 }
 
 TEST(SampleProblems, KeysTypedAheadSkipOnePageEach) {
-  const HeadlessRun run = runSectionTypedAhead(showSampleProblems, "x x");
+  const HeadlessRun run = runSection(showSampleProblems, "x x", KeyDelivery::TypedAhead);
   ASSERT_TRUE(run.keysExhausted);
   ASSERT_EQ(run.waits.size(), 2u);
   expectPage(run.waits[0], kPages[0].layout);

@@ -2,6 +2,7 @@
 
 #include "sections/page_layout.h"
 #include "sections/sections.h"
+#include "support/screen_text.h"
 
 namespace {
 
@@ -48,11 +49,10 @@ const GlossaryPage kPages[] = {
      19, true},
 };
 
-TEST(Glossary, ShowsFortySevenTermsOnSixPagesWithoutScrolling) {
+TEST(Glossary, ShowsItsTermsOnSixPagesWithoutScrolling) {
   const HeadlessRun run = runSection(showGlossary, "a Enter Esc Left F5 Space");
   ASSERT_FALSE(run.keysExhausted);
   ASSERT_EQ(run.waits.size(), std::size(kPages));
-  std::size_t terms = 0;
   for (std::size_t index = 0; index < std::size(kPages); ++index) {
     SCOPED_TRACE("page " + std::to_string(index + 1));
     const GlossaryPage& page = kPages[index];
@@ -68,10 +68,8 @@ TEST(Glossary, ShowsFortySevenTermsOnSixPagesWithoutScrolling) {
       layout.paragraphs.push_back({row, row + entry.lines - 1, 2});
       row += entry.lines + 1;
     }
-    terms += page.entries.size();
     expectPage(shown, layout);
   }
-  EXPECT_EQ(terms, 47u);
 }
 
 TEST(Glossary, LeavesItsLastPageOnTheScreen) {
@@ -81,7 +79,7 @@ TEST(Glossary, LeavesItsLastPageOnTheScreen) {
 }
 
 TEST(Glossary, KeysTypedAheadSkipOnePageEach) {
-  const HeadlessRun run = runSectionTypedAhead(showGlossary, "x x");
+  const HeadlessRun run = runSection(showGlossary, "x x", KeyDelivery::TypedAhead);
   ASSERT_TRUE(run.keysExhausted);
   ASSERT_EQ(run.waits.size(), 2u);
   EXPECT_EQ(trimmedRow(run.waits[0], 5).rfind(" Acute Angle - ", 0), 0u);

@@ -50,7 +50,7 @@ TEST(History, LeavesItsLastPageOnTheScreen) {
 }
 
 TEST(History, ThreeKeysTypedAheadGoFromTheFirstPageToTheLast) {
-  const HeadlessRun run = runSectionTypedAhead(showHistory, "x x x");
+  const HeadlessRun run = runSection(showHistory, "x x x", KeyDelivery::TypedAhead);
   ASSERT_TRUE(run.keysExhausted);
   ASSERT_EQ(run.waits.size(), 2u);
   expectPage(run.waits[0], kPages[0]);

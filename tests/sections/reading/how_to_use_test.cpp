@@ -2,6 +2,7 @@
 
 #include "sections/page_layout.h"
 #include "sections/sections.h"
+#include "support/screen_text.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST(HowToUse, LeavesItsLastPageOnTheScreen) {
 }
 
 TEST(HowToUse, AKeyTypedAheadSkipsTheFirstPage) {
-  const HeadlessRun run = runSectionTypedAhead(showHowToUse, "x x");
+  const HeadlessRun run = runSection(showHowToUse, "x x", KeyDelivery::TypedAhead);
   ASSERT_FALSE(run.keysExhausted);
   ASSERT_EQ(run.waits.size(), 1u);
   expectPage(run.waits[0], kPages[0]);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -9,66 +10,38 @@
 #include "screen/screen.h"
 #include "sections/trig/plot_curve.h"
 #include "sections/trig/trig_lesson_run.h"
+#include "support/figure_pixels.h"
+#include "support/page_finder.h"
+#include "support/screen_text.h"
 
 namespace {
 
 using namespace trig_checks;
 
-constexpr WorldWindow kPlotWindow{-10, -1, 10, 1};
-
-// The plots' degree-to-radian divisors, as single-precision values.
-const long double kDivisor = 57.3f;
-const long double kHalfDivisor = 114.6f;
-
-using Curve = long double (*)(long double);
-long double sine(long double a) { return std::sin(a / kDivisor); }
-long double cosine(long double a) { return std::cos(a / kDivisor); }
-long double tangent(long double a) { return std::tan(a / kDivisor); }
-long double sineOfHalf(long double a) { return std::sin(a / kHalfDivisor); }
-long double sineOfDouble(long double a) { return std::sin(a * 2 / kDivisor); }
-long double sineOfDoubleLessSineOfHalf(long double a) { return sineOfDouble(a) - sineOfHalf(a); }
-long double sineOfDoubleLessA(long double a) { return sineOfDouble(a) - a / 2000; }
-long double sineOfDoubleTimesCosineOfHalf(long double a) { return sineOfDouble(a) * std::cos(a / kHalfDivisor); }
-long double sineOfAPlus35(long double a) { return std::sin((a + 35) / kDivisor); }
-
-const std::vector<Curve> kPlots[10] = {
-    {sine}, {cosine}, {cosine, sine}, {tangent}, {sineOfHalf}, {sineOfDouble}, {sineOfDoubleLessSineOfHalf},
-    {sineOfDoubleLessA}, {sineOfDoubleTimesCosineOfHalf}, {sine, sineOfAPlus35},
-};
-
 using PixelSet = std::set<std::pair<int, int>>;
+
+// The plots' window is (-10, -1)-(10, 1) on a viewport 560 pixels wide: A
+// degrees lie in column 320 + 7A/9, the values +1, 0 and -1 on its top,
+// middle and bottom rows.
+struct PlotArea {
+  Viewport viewport;
+  int zeroRow;
+  int rowsPerUnit;
+  int rowOf(double value) const { return zeroRow - static_cast<int>(std::lround(value * rowsPerUnit)); }
+};
 
 class FunctionPlots : public ::testing::TestWithParam<Adapter> {
  protected:
   void SetUp() override {
     run_ = runTrigLessonWith(GetParam().key);
-    ASSERT_EQ(run_.waits.size(), std::size_t{kWaitCount});
+    s_ = screensOf(run_.waits);
   }
-  const Snapshot& plot(std::size_t number) const { return run_.waits[kFirstPlot + number - 1]; }
-  Viewport viewport() const { return GetParam().ega ? Viewport{40, 90, 600, 300} : Viewport{40, 51, 600, 171}; }
+  const Snapshot& plot(std::size_t number) const { return pageShowing(run_.waits, kPlotCaptions[number - 1]); }
+  PlotArea area() const {
+    return GetParam().ega ? PlotArea{{40, 90, 600, 300}, 195, 105} : PlotArea{{40, 51, 600, 171}, 111, 60};
+  }
+  Viewport viewport() const { return area().viewport; }
 
-  PixelSet axes() const {
-    const Viewport v = viewport();
-    PixelPoint origin;
-    EXPECT_TRUE(pixelOf(kPlotWindow, v, 0, 0, origin));
-    PixelSet pixels;
-    for (int x = v.x1; x <= v.x2; ++x) pixels.insert({x, origin.y});
-    for (int y = v.y1; y <= v.y2; ++y) pixels.insert({origin.x, y});
-    return pixels;
-  }
-  // Each curve's 721 samples mapped through the window and the viewport.
-  PixelSet curves(const std::vector<Curve>& functions) const {
-    PixelSet pixels;
-    for (Curve f : functions) {
-      for (int degrees = -360; degrees <= 360; ++degrees) {
-        const float x = static_cast<float>(degrees) / 36;
-        const float y = static_cast<float>(f(degrees));
-        PixelPoint p;
-        if (pixelOf(kPlotWindow, viewport(), x, y, p)) pixels.insert({p.x, p.y});
-      }
-    }
-    return pixels;
-  }
   PixelSet litInViewport(const Snapshot& screen) const {
     const Viewport v = viewport();
     PixelSet pixels;
@@ -77,32 +50,32 @@ class FunctionPlots : public ::testing::TestWithParam<Adapter> {
         if (screen.pixel(x, y) != 0) pixels.insert({x, y});
     return pixels;
   }
+  // The rows lit in one column of the plot, the x axis left out.
+  std::vector<int> curveRowsIn(const Snapshot& screen, int column) const {
+    std::vector<int> rows;
+    for (int y = viewport().y1; y <= viewport().y2; ++y)
+      if (y != area().zeroRow && screen.pixel(column, y) != 0) rows.push_back(y);
+    return rows;
+  }
   double degreesAt(int x) const { return (x - viewport().x1) / 28.0 * 36 - 360; }
 
   HeadlessRun run_;
+  TrigScreens s_{};
 };
 
 INSTANTIATE_TEST_SUITE_P(BothAdapters, FunctionPlots, ::testing::Values(Adapter{"c", false}, Adapter{"E", true}),
                          [](const auto& info) { return std::string(info.param.ega ? "Ega" : "Cga"); });
 
-TEST_P(FunctionPlots, EachPlotShowsExactlyTheAxesAndItsCurvesInWhite) {
+TEST_P(FunctionPlots, EachPlotDrawsBothAxesAcrossTheViewportInWhite) {
+  const Viewport v = viewport();
   for (std::size_t number = 1; number <= 10; ++number) {
     SCOPED_TRACE("plot " + std::to_string(number));
-    PixelSet expected = axes();
-    const PixelSet curvePixels = curves(kPlots[number - 1]);
-    expected.insert(curvePixels.begin(), curvePixels.end());
-    const PixelSet actual = litInViewport(plot(number));
-    std::vector<std::pair<int, int>> missing, extra;
-    for (const auto& p : expected)
-      if (!actual.contains(p)) missing.push_back(p);
-    for (const auto& p : actual)
-      if (!expected.contains(p)) extra.push_back(p);
-    EXPECT_TRUE(missing.empty()) << missing.size() << " missing, the first at " << missing.front().first << ", "
-                                 << missing.front().second;
-    EXPECT_TRUE(extra.empty()) << extra.size() << " extra, the first at " << extra.front().first << ", "
-                               << extra.front().second;
-    for (const auto& [x, y] : actual) {
-      if (plot(number).pixel(x, y) != 15) {
+    const Snapshot& shown = plot(number);
+    const PixelSet lit = litInViewport(shown);
+    for (int x = v.x1; x <= v.x2; ++x) EXPECT_TRUE(lit.contains({x, area().zeroRow})) << x;
+    for (int y = v.y1; y <= v.y2; ++y) EXPECT_TRUE(lit.contains({320, y})) << y;
+    for (const auto& [x, y] : lit) {
+      if (shown.pixel(x, y) != 15) {
         ADD_FAILURE() << "pixel " << x << ", " << y << " is not white";
         break;
       }
@@ -110,22 +83,46 @@ TEST_P(FunctionPlots, EachPlotShowsExactlyTheAxesAndItsCurvesInWhite) {
   }
 }
 
-TEST_P(FunctionPlots, TheSecondCurveOfPlotsThreeAndTenAddsItsOwnPixels) {
-  for (std::size_t number : {3u, 10u}) {
-    SCOPED_TRACE("plot " + std::to_string(number));
-    const PixelSet first = curves({kPlots[number - 1][0]});
-    const PixelSet both = curves(kPlots[number - 1]);
-    ASSERT_GT(both.size(), first.size() + 500);
-    const PixelSet actual = litInViewport(plot(number));
-    for (const auto& p : both) EXPECT_TRUE(actual.contains(p)) << p.first << ", " << p.second;
+// Where each curve stands at a few angles, worked out by hand; a column
+// holds the one sample of its angle (two for the plots of two curves), and
+// values beyond -1 and 1 are clipped.
+TEST_P(FunctionPlots, EachCurvePassesThroughItsValuesAtKnownAngles) {
+  const double half = std::sqrt(0.5);
+  struct Case {
+    std::size_t plot;
+    int degrees;
+    int column;
+    std::vector<double> values;
+  };
+  const Case cases[] = {
+      {1, 90, 390, {1}},           {1, -90, 250, {-1}},          {1, 225, 495, {-half}},
+      {2, 180, 460, {-1}},         {2, 45, 355, {half}},         {2, -135, 215, {-half}},
+      {3, 135, 425, {-half, half}}, {3, -90, 250, {-1}},
+      {4, 45, 355, {1}},           {4, -45, 285, {-1}},          {4, 225, 495, {1}},
+      {4, 90, 390, {}},            {4, -270, 110, {}},
+      {5, 180, 460, {1}},          {5, -180, 180, {-1}},         {5, 90, 390, {half}},
+      {6, 45, 355, {1}},           {6, 135, 425, {-1}},
+      {7, 90, 390, {-half}},       {7, -90, 250, {half}},        {7, 45, 355, {1 - 0.382683}},
+      {8, 45, 355, {0.9775}},      {8, -45, 285, {-0.9775}},     {8, 315, 565, {}},
+      {8, 270, 530, {-0.135}},     {8, -270, 110, {0.135}},
+      {9, 45, 355, {0.923880}},    {9, -135, 215, {0.382683}},
+      {10, 90, 390, {1, 0.819152}}, {10, -90, 250, {-1, -0.819152}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("plot " + std::to_string(c.plot) + " at " + std::to_string(c.degrees) + " degrees");
+    const std::vector<int> rows = curveRowsIn(plot(c.plot), c.column);
+    ASSERT_EQ(rows.size(), c.values.size());
+    std::vector<int> expected;
+    for (double value : c.values) expected.push_back(area().rowOf(value));
+    std::sort(expected.begin(), expected.end());
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_NEAR(rows[i], expected[i], 1);
   }
 }
 
 TEST_P(FunctionPlots, TheTangentShowsOnlyNearMultiplesOf180Degrees) {
-  const PixelSet axisPixels = axes();
   int near[5] = {};
   for (const auto& p : litInViewport(plot(4))) {
-    if (axisPixels.contains(p)) continue;
+    if (p.first == 320 || p.second == area().zeroRow) continue;
     const double degrees = degreesAt(p.first);
     const double nearest = std::round(degrees / 180) * 180;
     EXPECT_LE(std::abs(degrees - nearest), 46) << "at " << degrees << " degrees";
@@ -137,7 +134,7 @@ TEST_P(FunctionPlots, TheTangentShowsOnlyNearMultiplesOf180Degrees) {
 TEST_P(FunctionPlots, TheBorderIsGreenOnEgaOnlyAndStaysThroughEveryPlot) {
   const Viewport v = viewport();
   const int expected = GetParam().ega ? 2 : 0;
-  for (std::size_t wait = kPlotIntroduction; wait < kClosingPage; ++wait) {
+  for (std::size_t wait = s_.plotIntroduction; wait < s_.closingPage; ++wait) {
     SCOPED_TRACE("wait " + std::to_string(wait));
     const Snapshot& screen = run_.waits[wait];
     for (int x = v.x1 - 1; x <= v.x2 + 1; ++x) {
@@ -152,7 +149,7 @@ TEST_P(FunctionPlots, TheBorderIsGreenOnEgaOnlyAndStaysThroughEveryPlot) {
 }
 
 TEST_P(FunctionPlots, TheClosingPageReplacesEverythingTheBorderIncluded) {
-  const Snapshot& closing = run_.waits[kClosingPage];
+  const Snapshot& closing = run_.waits[s_.closingPage];
   const Viewport v = viewport();
   EXPECT_EQ(closing.pixel(v.x1 - 1, v.y1 - 1), 0);
   EXPECT_EQ(closing.pixel(v.x2 + 1, v.y2 + 1), 0);

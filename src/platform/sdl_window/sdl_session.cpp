@@ -1,0 +1,70 @@
+#include "platform/sdl_window/sdl_session.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/sdl_window/desktop.h"
+#include "platform/sdl_window/scaling.h"
+
+namespace {
+
+constexpr const char* kTitle = "Axiomatica";
+constexpr PixelSize kMinimumWindow{320, 240};
+
+// A GPU this user may open: a DRI render node or NVIDIA's control device.
+bool gpuUsable() {
+  constexpr int kFirstRenderNode = 128;
+  constexpr int kRenderNodes = 64;
+  for (int node = kFirstRenderNode; node < kFirstRenderNode + kRenderNodes; ++node) {
+    const std::string path = "/dev/dri/renderD" + std::to_string(node);
+    if (access(path.c_str(), R_OK | W_OK) == 0) return true;
+  }
+  return access("/dev/nvidiactl", R_OK | W_OK) == 0;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlSession> SdlSession::open() {
+  if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
+    const std::string drivers = desktopVideoDrivers(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+    if (drivers.empty()) return nullptr;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  }
+  // A tutor left open on a page should not keep the screen awake, nor switch
+  // off the desktop's compositor.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
+  // SIGINT and SIGTERM end the program as they end any other, rather than
+  // being turned into a quiet close of the window.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // From here on the session's end undoes whatever was started.
+  std::unique_ptr<SdlSession> session(new SdlSession);
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
+  const char* videoDriver = SDL_GetCurrentVideoDriver();
+  const char* display = std::getenv("DISPLAY");
+  if (drawWithoutGpu(videoDriver ? videoDriver : "", display ? display : "", gpuUsable())) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+  const PixelSize size = firstWindowSize({usable.w, usable.h});
+  session->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!session->window_) return nullptr;
+  session->renderer_ = SDL_CreateRenderer(session->window_, -1, 0);
+  if (!session->renderer_) return nullptr;
+  SDL_SetWindowMinimumSize(session->window_, kMinimumWindow.width, kMinimumWindow.height);
+  SDL_StartTextInput();
+  return session;
+}
+
+SdlSession::~SdlSession() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}

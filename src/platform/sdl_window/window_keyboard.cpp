@@ -1,0 +1,68 @@
+#include "platform/sdl_window/window_keyboard.h"
+
+#include <SDL_keyboard.h>
+
+#include "platform/sdl_window/key_mapping.h"
+#include "platform/sdl_window/text_input.h"
+
+WindowKeyboard::Outcome WindowKeyboard::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+      return keyDown(event.key);
+    case SDL_KEYUP:
+      modifiers_ = event.key.keysym.mod;
+      keyDownGaveKey_ = false;
+      return {};
+    case SDL_TEXTINPUT:
+      return text(event.text);
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        forgetModifiers();
+      return {};
+    default:
+      return {};
+  }
+}
+
+WindowKeyboard::Outcome WindowKeyboard::keyDown(const SDL_KeyboardEvent& event) {
+  const SDL_Keycode key = event.keysym.sym;
+  modifiers_ = event.keysym.mod;
+  if (togglesFullscreen(key, modifiers_)) {
+    keyDownGaveKey_ = true;
+    return {.fullscreenToggled = event.repeat == 0};
+  }
+  std::string pcKey = pcKeyFor(key, modifiers_);
+  keyDownGaveKey_ = !pcKey.empty();
+  if (!keyDownGaveKey_) return {};
+  queued_.push_back(std::move(pcKey));
+  return {.typed = 1};
+}
+
+WindowKeyboard::Outcome WindowKeyboard::text(const SDL_TextInputEvent& event) {
+  // A key already delivered on its key-down does not type its text too.
+  if (keyDownGaveKey_) {
+    keyDownGaveKey_ = false;
+    return {};
+  }
+  if (!typesText(modifiers_)) return {};
+  Outcome outcome;
+  for (std::string& key : keysFromText(event.text)) {
+    queued_.push_back(std::move(key));
+    ++outcome.typed;
+  }
+  return outcome;
+}
+
+void WindowKeyboard::forgetModifiers() {
+  modifiers_ &= KMOD_NUM | KMOD_CAPS;
+  // SDL's own record too, which stamps the modifiers on the next key events.
+  SDL_SetModState(static_cast<SDL_Keymod>(SDL_GetModState() & (KMOD_NUM | KMOD_CAPS)));
+  keyDownGaveKey_ = false;
+}
+
+void WindowKeyboard::moveInto(KeyBuffer& keys) {
+  while (!queued_.empty() && !keys.full()) {
+    keys.push(std::move(queued_.front()));
+    queued_.pop_front();
+  }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <SDL_events.h>
+
+#include <deque>
+#include <string>
+
+#include "screen/keys.h"
+
+// The window's keyboard path: SDL's key and text events in, PC key strings
+// out. A key that gives a PC key on its key-down (Enter, the arrows, Ctrl+A)
+// does not type the text SDL sends after it; text typed with Ctrl or the left
+// Alt held is a shortcut, not a character; Alt+Enter asks for full screen and
+// types nothing. Modifiers held when the window loses or gains the focus are
+// forgotten, since their release went to another window. Keys wait in order
+// until the type-ahead buffer has room for them.
+class WindowKeyboard {
+ public:
+  // What an event did besides queueing keys.
+  struct Outcome {
+    int typed = 0;                   // keys queued
+    bool fullscreenToggled = false;  // Alt+Enter was pressed
+  };
+
+  // Takes keyboard, text and window focus events; any other event does nothing.
+  Outcome handle(const SDL_Event& event);
+
+  // Moves the queued keys into `keys` as far as it has room.
+  void moveInto(KeyBuffer& keys);
+  bool waiting() const { return !queued_.empty(); }
+
+ private:
+  Outcome keyDown(const SDL_KeyboardEvent& event);
+  Outcome text(const SDL_TextInputEvent& event);
+  void forgetModifiers();
+
+  std::deque<std::string> queued_;
+  Uint16 modifiers_ = KMOD_NONE;  // as the latest key event reported them
+  bool keyDownGaveKey_ = false;
+};

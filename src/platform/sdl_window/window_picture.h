@@ -1,0 +1,74 @@
+#pragma once
+
+#include <SDL_render.h>
+
+#include <cstddef>
+#include <memory>
+
+#include "platform/picture.h"
+#include "platform/sdl_window/scaling.h"
+#include "screen/frame.h"
+
+// What the window shows: the last frame, rendered at its mode's size into a
+// texture and drawn scaled into the 4:3 area of the renderer's output, with
+// the text cursor over it. A frame is rendered and uploaded again only when
+// its picture differs from the kept one, and the window is drawn again only
+// when something has changed since it was last drawn: the picture, the
+// cursor or its blink, the output's size or contents.
+class WindowPicture {
+ public:
+  explicit WindowPicture(SDL_Renderer* renderer);
+  WindowPicture(const WindowPicture&) = delete;
+  WindowPicture& operator=(const WindowPicture&) = delete;
+
+  // Keeps the frame to show. True when its cursor moved, appeared or went.
+  bool show(const Frame& frame);
+  const TextCursor& cursor() const { return kept_.cursor; }
+
+  // Whether the window must be drawn again to show the cursor `lit` or not.
+  bool due(bool lit) const;
+  void draw(bool lit);
+  // Before the first frame the window is black, and no frame has been drawn.
+  bool holdsFrame() const { return holdsFrame_; }
+
+  // The output was resized or uncovered: it is drawn again in full.
+  void outputChanged() { redrawNeeded_ = true; }
+  // The renderer lost its textures, or what was drawn into them.
+  void texturesLost();
+  void targetsLost();
+
+  // How often frames were rendered, uploaded and drawn.
+  struct Work {
+    std::size_t renders = 0;
+    std::size_t uploads = 0;
+    std::size_t draws = 0;
+  };
+  const Work& work() const { return work_; }
+
+ private:
+  void upload();
+  // The picture enlarged by the whole factors of the scaling, or null where
+  // it is drawn straight from the native texture.
+  SDL_Texture* prescaled(const Scaling& scaling);
+  void drawCursor(const PixelRect& area);
+
+  struct TextureDeleter {
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+  };
+  using Texture = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+  SDL_Renderer* renderer_;
+  bool canPrescale_ = false;
+  KeptFrame kept_;
+  bool holdsFrame_ = false;
+  Picture picture_;  // the kept frame rendered, without the cursor
+  Texture native_;     // the picture at the mode's size
+  Texture prescaled_;  // its whole-factor enlargement
+  PixelSize nativeSize_;
+  PixelSize prescaledSize_;
+  bool uploadNeeded_ = false;
+  bool prescaleNeeded_ = false;
+  bool redrawNeeded_ = true;  // the cursor or the output changed
+  bool drawnLit_ = false;
+  Work work_;
+};
