@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/sdl_window/cursor_shape.h"
+#include "platform/cursor_shape.h"
 
 namespace {
 
