@@ -38,32 +38,33 @@ PlotterPrompt plotterPrompt() {
 
 const char* nameOf(PictureProtocol protocol) { return protocol == PictureProtocol::Sixel ? "sixel" : "kitty"; }
 
+void report(benchmark::State& state, std::size_t bytes) {
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.SetLabel(nameOf(static_cast<PictureProtocol>(state.range(0))));
+}
+
 void sendWholePage(benchmark::State& state) {
-  const auto protocol = static_cast<PictureProtocol>(state.range(0));
   const PlotterPrompt page = plotterPrompt();
-  PicturePainter painter(protocol, ColorDepth::TrueColor);
+  PicturePainter painter(static_cast<PictureProtocol>(state.range(0)), ColorDepth::TrueColor);
   painter.paint(page.before.view(), kTerminal, kCell);
   std::size_t bytes = 0;
   for (auto _ : state) bytes = painter.repaint(kTerminal, kCell).size();
-  state.counters["bytes"] = static_cast<double>(bytes);
-  state.SetLabel(nameOf(protocol));
+  report(state, bytes);
 }
 BENCHMARK(sendWholePage)->Arg(static_cast<int>(PictureProtocol::Sixel))->Arg(static_cast<int>(PictureProtocol::Kitty))
     ->Unit(benchmark::kMillisecond);
 
 // Each round types the character and takes it back: the time is for both.
 void sendTypedCharacter(benchmark::State& state) {
-  const auto protocol = static_cast<PictureProtocol>(state.range(0));
   const PlotterPrompt page = plotterPrompt();
-  PicturePainter painter(protocol, ColorDepth::TrueColor);
+  PicturePainter painter(static_cast<PictureProtocol>(state.range(0)), ColorDepth::TrueColor);
   painter.paint(page.before.view(), kTerminal, kCell);
   std::size_t bytes = 0;
   for (auto _ : state) {
     bytes = painter.paint(page.after.view(), kTerminal, kCell).size();
     benchmark::DoNotOptimize(painter.paint(page.before.view(), kTerminal, kCell));
   }
-  state.counters["bytes"] = static_cast<double>(bytes);
-  state.SetLabel(nameOf(protocol));
+  report(state, bytes);
 }
 BENCHMARK(sendTypedCharacter)
     ->Arg(static_cast<int>(PictureProtocol::Sixel))

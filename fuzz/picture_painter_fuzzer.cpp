@@ -5,30 +5,13 @@
 // at most, and a terminal where no picture can stand gets none.
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "fuzz_bytes.h"
 #include "platform/terminal/picture_painter.h"
 
 namespace {
-
-void require(bool fact) {
-  if (!fact) std::abort();
-}
-
-// Reads the input as a stream of bytes, then zeros once it is used up.
-class Bytes {
- public:
-  Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  std::uint8_t next() { return at_ < size_ ? data_[at_++] : 0; }
-  int next16() { return next() | next() << 8; }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t at_ = 0;
-};
 
 std::size_t pictures(const std::string& bytes) {
   std::size_t count = 0;

@@ -16,3 +16,7 @@ struct PixelRect {
   int height = 0;
   friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
+
+// The largest 4:3 rectangle in `size`, centred: where a PC screen shows with
+// the shape its circles were drawn for.
+PixelRect fourByThreeIn(PixelSize size);

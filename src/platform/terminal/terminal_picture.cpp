@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/cursor_shape.h"
+#include "platform/pixel_geometry.h"
 
 namespace {
 
@@ -36,19 +37,13 @@ PictureLayout pictureLayoutFor(CellSize cell, int frameWidth, int frameHeight) {
   layout.cell = cell;
   layout.width = kColumns * cell.width;
   layout.height = kRows * cell.height;
-  if (layout.width * 3 >= layout.height * 4) {
-    layout.screenHeight = layout.height;
-    layout.screenWidth = layout.height * 4 / 3;
-  } else {
-    layout.screenWidth = layout.width;
-    layout.screenHeight = layout.width * 3 / 4;
-  }
+  const PixelRect screen = fourByThreeIn({layout.width, layout.height});
   auto widened = [](int size, int frameSize, int room) {
     const bool nearly = size < frameSize && frameSize <= room && (frameSize - size) * 50 <= frameSize;
     return nearly ? frameSize : size;
   };
-  layout.screenWidth = widened(layout.screenWidth, frameWidth, layout.width);
-  layout.screenHeight = widened(layout.screenHeight, frameHeight, layout.height);
+  layout.screenWidth = widened(screen.width, frameWidth, layout.width);
+  layout.screenHeight = widened(screen.height, frameHeight, layout.height);
   layout.screenLeft = (layout.width - layout.screenWidth) / 2;
   layout.screenTop = (layout.height - layout.screenHeight) / 2;
   return layout;

@@ -201,7 +201,7 @@ class TerminalPlatform : public Platform {
 
   std::unique_ptr<TerminalSession> session_;
   TerminalSize size_;
-  // What the start's questions need, in the order they are made.
+  // Made before the answers: the start's questions read keys into them.
   KeyDecoder decoder_;
   std::deque<std::string> decoded_;  // decoded, waiting for room in the buffer
   Clock::time_point lastInput_;
