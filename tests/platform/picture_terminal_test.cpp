@@ -103,7 +103,7 @@ class ProgramInTerminal {
     bool drawn = false;
     Clock::time_point last = Clock::now();
     while (Clock::now() < deadline) {
-      if (drawn && Clock::now() - last >= std::chrono::milliseconds(800)) return true;
+      if (drawn && Clock::now() - last >= std::chrono::milliseconds(1000)) return true;
       pollfd fd{trace_, POLLIN, 0};
       if (poll(&fd, 1, 50) <= 0) continue;
       char bytes[4096];

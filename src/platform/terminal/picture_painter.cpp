@@ -15,7 +15,9 @@ std::string moveTo(int row, int column) { return "\x1b[" + std::to_string(row) +
 }  // namespace
 
 void PicturePainter::remember(const Frame& frame) {
-  if (kept_) {
+  if (protocol_ == PictureProtocol::None) {
+    cells_.remember(frame);
+  } else if (kept_) {
     kept_->keep(frame);
   } else {
     kept_.emplace(frame);
@@ -30,8 +32,10 @@ bool PicturePainter::showsPicture(DisplayMode mode, TerminalSize size, CellSize 
 }
 
 std::string PicturePainter::paint(const Frame& frame, TerminalSize size, CellSize cell) {
+  if (protocol_ == PictureProtocol::None) return cells_.paint(frame, size);
+  const bool changed = !kept_ || kept_->changeTo(frame).any();
   remember(frame);
-  if (showsPicture(frame.mode, size, cell)) return paintPicture(size, cell);
+  if (showsPicture(frame.mode, size, cell)) return paintPicture(size, cell, changed);
   if (!pictureShown_ && !redrawAll_) return cells_.paint(frame, size);
   // The cell painter's idea of the screen is out of date.
   std::string out = pictureShown_ ? removal() : std::string();
@@ -43,7 +47,7 @@ std::string PicturePainter::paint(const Frame& frame, TerminalSize size, CellSiz
 
 std::string PicturePainter::repaint(TerminalSize size, CellSize cell) {
   redrawAll_ = true;
-  if (!kept_) return cells_.repaint(size);
+  if (protocol_ == PictureProtocol::None || !kept_) return cells_.repaint(size);
   return paint(kept_->view(), size, cell);
 }
 
@@ -58,11 +62,12 @@ std::string PicturePainter::removal() const {
   return protocol_ == PictureProtocol::Kitty ? kitty::deleteImage() : std::string();
 }
 
-std::string PicturePainter::paintPicture(TerminalSize size, CellSize cell) {
+std::string PicturePainter::paintPicture(TerminalSize size, CellSize cell, bool changed) {
   const Frame frame = kept_->view();
   const PictureLayout layout = pictureLayoutFor(cell, frame.width, frame.height);
-  IndexedImage image = terminalPictureOf(frame, layout);
   const bool everything = redrawAll_ || !pictureShown_ || size != size_ || layout != layout_;
+  if (!everything && !changed) return {};
+  IndexedImage image = terminalPictureOf(frame, layout);
   layout_ = layout;
   placement_ = placementIn(size);
   std::string out;

@@ -40,7 +40,7 @@ class PicturePainter {
 
  private:
   bool showsPicture(DisplayMode mode, TerminalSize size, CellSize cell) const;
-  std::string paintPicture(TerminalSize size, CellSize cell);
+  std::string paintPicture(TerminalSize size, CellSize cell, bool changed);
   std::string picturePart(const IndexedImage& image, CellRect cells) const;
 
   PictureProtocol protocol_;
