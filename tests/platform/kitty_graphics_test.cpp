@@ -54,10 +54,12 @@ TEST(KittyGraphics, ALargeImageGoesInChunksAndIsShownOverItsCells) {
 
 TEST(KittyGraphics, AnEditPaintsOverTheImageAndADeleteTakesItAway) {
   PixelTerminal terminal(20, 10, 10, 10);
-  IndexedImage image = noise(40, 30);
-  terminal.write(kitty::transmitAndPlace(pngOf(image), 4, 3));
-  const IndexedImage patch = noise(5, 4);
-  terminal.write(kitty::editImage(pngOf(patch), 7, 11));
+  IndexedImage image = noise(200, 100);
+  terminal.write(kitty::transmitAndPlace(pngOf(image), 20, 10));
+  const IndexedImage patch = noise(120, 60);
+  const std::string edit = kitty::editImage(pngOf(patch), 7, 11);
+  ASSERT_GT(edit.size(), 4096u) << "an edit in several chunks";
+  terminal.write(edit);
   for (int y = 0; y < patch.height; ++y)
     for (int x = 0; x < patch.width; ++x)
       image.pixels[static_cast<std::size_t>((11 + y) * image.width + 7 + x)] = patch.at(x, y);

@@ -243,8 +243,8 @@ void runInTerminal(Terminal (*terminalNamed)(const std::string&), const std::str
 }
 
 TEST(PicturesInATerminal, XtermShowsASixteenColourPageAsTheSnapshot) { runInTerminal(xterm, "a a 4 E"); }
-TEST(PicturesInATerminal, XtermShowsATwoColourPageAsTheSnapshot) { runInTerminal(xterm, "a a 4 C"); }
+TEST(PicturesInATerminal, XtermShowsATwoColourPageAsTheSnapshot) { runInTerminal(xterm, "a a 4 C a"); }
 TEST(PicturesInATerminal, KittyShowsASixteenColourPageAsTheSnapshot) { runInTerminal(kitty, "a a 4 E"); }
-TEST(PicturesInATerminal, KittyShowsATwoColourPageAsTheSnapshot) { runInTerminal(kitty, "a a 4 C"); }
+TEST(PicturesInATerminal, KittyShowsATwoColourPageAsTheSnapshot) { runInTerminal(kitty, "a a 4 C a"); }
 
 }  // namespace

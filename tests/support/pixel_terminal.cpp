@@ -105,15 +105,14 @@ void PixelTerminal::drawSixel(std::string_view dcs) {
 
 void PixelTerminal::kittyCommand(std::string_view control, std::string_view payload) {
   ++kittyCommands_;
-  std::map<char, std::string> keys = keysOf(control);
-  if (!pendingKeys_.empty()) {
-    keys = keysOf(pendingKeys_ + "," + std::string(control));
-  }
+  // A transmission keeps the keys of its first chunk; a frame takes those of
+  // its last, as kitty does.
+  const std::map<char, std::string> chunkKeys = keysOf(control);
+  if (pendingKeys_.empty()) pendingKeys_ = std::string(control);
   pendingPayload_ += payload;
-  if (numberOr(keys, 'm', 0) == 1) {
-    if (pendingKeys_.empty()) pendingKeys_ = std::string(control);
-    return;
-  }
+  if (numberOr(chunkKeys, 'm', 0) == 1) return;
+  std::map<char, std::string> keys = keysOf(pendingKeys_);
+  if (keys.count('a') && keys['a'] == "f") keys = chunkKeys;
   const std::string action = keys.count('a') ? keys['a'] : "t";
   const std::string data = fromBase64(pendingPayload_);
   pendingKeys_.clear();

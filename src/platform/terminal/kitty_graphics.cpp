@@ -22,9 +22,12 @@ std::string base64Of(std::string_view bytes) {
   return out;
 }
 
-// The command's keys on its first chunk; the later chunks say only whether
-// more follow.
-std::string chunked(std::string_view keys, std::string_view payload) {
+// The command's keys on its first chunk, the later chunks saying only whether
+// more follow; or, where the terminal takes the keys from the last chunk, as
+// kitty does for a frame, on every chunk.
+enum class Keys { OnFirstChunk, OnEveryChunk };
+
+std::string chunked(std::string_view keys, std::string_view payload, Keys where) {
   const std::string data = base64Of(payload);
   std::string out;
   std::size_t at = 0;
@@ -32,7 +35,7 @@ std::string chunked(std::string_view keys, std::string_view payload) {
     const std::size_t length = std::min(kLargestChunk, data.size() - at);
     const bool more = at + length < data.size();
     out += "\x1b_G";
-    if (at == 0) {
+    if (at == 0 || where == Keys::OnEveryChunk) {
       out += keys;
       out += ',';
     }
@@ -49,13 +52,13 @@ std::string chunked(std::string_view keys, std::string_view payload) {
 std::string transmitAndPlace(std::string_view png, int columns, int rows) {
   return chunked("a=T,f=100,q=2,C=1,i=" + std::to_string(kImageId) + ",c=" + std::to_string(columns) +
                      ",r=" + std::to_string(rows),
-                 png);
+                 png, Keys::OnFirstChunk);
 }
 
 std::string editImage(std::string_view png, int x, int y) {
   return chunked("a=f,f=100,q=2,r=1,i=" + std::to_string(kImageId) + ",x=" + std::to_string(x) +
                      ",y=" + std::to_string(y),
-                 png);
+                 png, Keys::OnEveryChunk);
 }
 
 std::string deleteImage() { return "\x1b_Ga=d,d=I,q=2,i=" + std::to_string(kImageId) + "\x1b\\"; }
