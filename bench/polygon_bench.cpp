@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "adapter_runs.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/key_script.h"
 #include "quiet_platform.h"
@@ -13,17 +14,14 @@
 
 namespace {
 
-const char* labelOf(AdapterKind kind) { return kind == AdapterKind::Cga ? "Cga 640x200" : "Ega 640x350"; }
-
 // The figure as the plotter draws it after an accepted count: the viewport
 // cleared, the first vertex plotted, then a side to each following vertex.
 void drawThousandSidedPolygon(benchmark::State& state) {
-  const AdapterKind kind = static_cast<AdapterKind>(state.range(0));
+  const AdapterKind kind = adapterOf(state);
   QuietPlatform platform;
   Screen screen(platform);
   screen.setGraphicsMode(kind);
-  plane::setLessonWindow(screen);
-  plane::setLessonViewport(screen, kind, plane::kPolygonPage);
+  useCanvas(screen, kind, plane::kPolygonPage);
   constexpr float kFullTurn = 6.2827225f;
   constexpr float kSides = 1000;
   for (auto _ : state) {
@@ -43,7 +41,7 @@ void drawThousandSidedPolygon(benchmark::State& state) {
 // drawn, 1000 typed and drawn, the pause, and Q. It includes the page's text
 // and the echo of the typed line.
 void runPlotterPageWithThousandSides(benchmark::State& state) {
-  const AdapterKind kind = static_cast<AdapterKind>(state.range(0));
+  const AdapterKind kind = adapterOf(state);
   const std::vector<std::string> keys = parseKeyScript("\"1000\" Enter Space q Enter");
   for (auto _ : state) {
     HeadlessPlatform platform(keys);
@@ -56,11 +54,5 @@ void runPlotterPageWithThousandSides(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(drawThousandSidedPolygon)
-    ->Arg(static_cast<int>(AdapterKind::Cga))
-    ->Arg(static_cast<int>(AdapterKind::Ega))
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(runPlotterPageWithThousandSides)
-    ->Arg(static_cast<int>(AdapterKind::Cga))
-    ->Arg(static_cast<int>(AdapterKind::Ega))
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(drawThousandSidedPolygon)->Apply(forEachAdapter);
+BENCHMARK(runPlotterPageWithThousandSides)->Apply(forEachAdapter);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "adapter_runs.h"
 #include "platform/headless/headless_platform.h"
 #include "quiet_platform.h"
 #include "screen/screen.h"
@@ -13,12 +14,10 @@
 
 namespace {
 
-const char* labelOf(AdapterKind kind) { return kind == AdapterKind::Cga ? "Cga 640x200" : "Ega 640x350"; }
-
 long double sineOf(long double degrees) { return std::sin(degrees / trig::kDegreesPerRadian); }
 
 void plotOneSineCurve(benchmark::State& state) {
-  const AdapterKind kind = static_cast<AdapterKind>(state.range(0));
+  const AdapterKind kind = adapterOf(state);
   QuietPlatform platform;
   Screen screen(platform);
   screen.setGraphicsMode(kind);
@@ -37,7 +36,7 @@ void plotOneSineCurve(benchmark::State& state) {
 }
 
 void showTheTenFunctionPlots(benchmark::State& state) {
-  const AdapterKind kind = static_cast<AdapterKind>(state.range(0));
+  const AdapterKind kind = adapterOf(state);
   const std::vector<std::string> keys(11, " ");
   for (auto _ : state) {
     HeadlessPlatform platform(keys);
@@ -51,11 +50,5 @@ void showTheTenFunctionPlots(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(plotOneSineCurve)
-    ->Arg(static_cast<int>(AdapterKind::Cga))
-    ->Arg(static_cast<int>(AdapterKind::Ega))
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(showTheTenFunctionPlots)
-    ->Arg(static_cast<int>(AdapterKind::Cga))
-    ->Arg(static_cast<int>(AdapterKind::Ega))
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(plotOneSineCurve)->Apply(forEachAdapter);
+BENCHMARK(showTheTenFunctionPlots)->Apply(forEachAdapter);
