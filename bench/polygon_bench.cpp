@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "adapter_runs.h"
-#include "platform/headless/headless_platform.h"
 #include "platform/headless/key_script.h"
 #include "quiet_platform.h"
 #include "screen/screen.h"
@@ -41,15 +40,7 @@ void drawThousandSidedPolygon(benchmark::State& state) {
 // drawn, 1000 typed and drawn, the pause, and Q. It includes the page's text
 // and the echo of the typed line.
 void runPlotterPageWithThousandSides(benchmark::State& state) {
-  const AdapterKind kind = adapterOf(state);
-  const std::vector<std::string> keys = parseKeyScript("\"1000\" Enter Space q Enter");
-  for (auto _ : state) {
-    HeadlessPlatform platform(keys);
-    Screen screen(platform);
-    plane::runPolygonPlotter(screen, kind);
-    benchmark::DoNotOptimize(screen.canvas().pixels().data());
-  }
-  state.SetLabel(labelOf(kind));
+  timePage(state, parseKeyScript("\"1000\" Enter Space q Enter"), plane::runPolygonPlotter);
 }
 
 }  // namespace

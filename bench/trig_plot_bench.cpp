@@ -4,9 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "adapter_runs.h"
-#include "platform/headless/headless_platform.h"
 #include "quiet_platform.h"
 #include "screen/screen.h"
 #include "sections/trig/plot_curve.h"
@@ -36,16 +37,10 @@ void plotOneSineCurve(benchmark::State& state) {
 }
 
 void showTheTenFunctionPlots(benchmark::State& state) {
-  const AdapterKind kind = adapterOf(state);
-  const std::vector<std::string> keys(11, " ");
-  for (auto _ : state) {
-    HeadlessPlatform platform(keys);
-    Screen screen(platform);
+  timePage(state, std::vector<std::string>(11, " "), [](Screen& screen, AdapterKind kind) {
     screen.setGraphicsMode(kind);
     trig::showFunctionPlots(screen, kind);
-    benchmark::DoNotOptimize(screen.canvas().pixels().data());
-  }
-  state.SetLabel(labelOf(kind));
+  });
 }
 
 }  // namespace
