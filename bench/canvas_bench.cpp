@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "adapter_runs.h"
 #include "screen/graphics_canvas.h"
 
 namespace {
@@ -37,11 +38,11 @@ Figure makeFigure() {
 }
 
 void drawFullScreenFigure(benchmark::State& state) {
-  const AdapterKind kind = static_cast<AdapterKind>(state.range(0));
+  const AdapterKind kind = adapterOf(state);
   const Figure figure = makeFigure();
   GraphicsCanvas canvas;
   canvas.setMode(kind);
-  canvas.setWorldWindow(-100, -100, 100, 100);
+  canvas.setWorldWindow({-100, -100, 100, 100});
   for (auto _ : state) {
     canvas.clearWhole();
     for (const Figure::Line& line : figure.lines) canvas.drawLine(line.x1, line.y1, line.x2, line.y2, line.color);
@@ -49,12 +50,9 @@ void drawFullScreenFigure(benchmark::State& state) {
       canvas.drawCircle(circle.x, circle.y, circle.radius, {.color = circle.color});
     benchmark::DoNotOptimize(canvas.pixels().data());
   }
-  state.SetLabel(kind == AdapterKind::Cga ? "Cga 640x200" : "Ega 640x350");
+  state.SetLabel(labelOf(kind));
 }
 
 }  // namespace
 
-BENCHMARK(drawFullScreenFigure)
-    ->Arg(static_cast<int>(AdapterKind::Cga))
-    ->Arg(static_cast<int>(AdapterKind::Ega))
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(drawFullScreenFigure)->Apply(forEachAdapter);

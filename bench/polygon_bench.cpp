@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/headless/headless_platform.h"
+#include "adapter_runs.h"
 #include "platform/headless/key_script.h"
 #include "quiet_platform.h"
 #include "screen/screen.h"
@@ -13,17 +13,14 @@
 
 namespace {
 
-const char* labelOf(AdapterKind kind) { return kind == AdapterKind::Cga ? "Cga 640x200" : "Ega 640x350"; }
-
 // The figure as the plotter draws it after an accepted count: the viewport
 // cleared, the first vertex plotted, then a side to each following vertex.
 void drawThousandSidedPolygon(benchmark::State& state) {
-  const AdapterKind kind = static_cast<AdapterKind>(state.range(0));
+  const AdapterKind kind = adapterOf(state);
   QuietPlatform platform;
   Screen screen(platform);
   screen.setGraphicsMode(kind);
-  plane::setLessonWindow(screen);
-  plane::setLessonViewport(screen, kind, plane::kPolygonPage);
+  useCanvas(screen, kind, plane::kPolygonPage);
   constexpr float kFullTurn = 6.2827225f;
   constexpr float kSides = 1000;
   for (auto _ : state) {
@@ -43,24 +40,10 @@ void drawThousandSidedPolygon(benchmark::State& state) {
 // drawn, 1000 typed and drawn, the pause, and Q. It includes the page's text
 // and the echo of the typed line.
 void runPlotterPageWithThousandSides(benchmark::State& state) {
-  const AdapterKind kind = static_cast<AdapterKind>(state.range(0));
-  const std::vector<std::string> keys = parseKeyScript("\"1000\" Enter Space q Enter");
-  for (auto _ : state) {
-    HeadlessPlatform platform(keys);
-    Screen screen(platform);
-    plane::runPolygonPlotter(screen, kind);
-    benchmark::DoNotOptimize(screen.canvas().pixels().data());
-  }
-  state.SetLabel(labelOf(kind));
+  timePage(state, parseKeyScript("\"1000\" Enter Space q Enter"), plane::runPolygonPlotter);
 }
 
 }  // namespace
 
-BENCHMARK(drawThousandSidedPolygon)
-    ->Arg(static_cast<int>(AdapterKind::Cga))
-    ->Arg(static_cast<int>(AdapterKind::Ega))
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(runPlotterPageWithThousandSides)
-    ->Arg(static_cast<int>(AdapterKind::Cga))
-    ->Arg(static_cast<int>(AdapterKind::Ega))
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(drawThousandSidedPolygon)->Apply(forEachAdapter);
+BENCHMARK(runPlotterPageWithThousandSides)->Apply(forEachAdapter);

@@ -70,15 +70,14 @@ void scrollFullScreen(benchmark::State& state) {
   state.SetLabel(labelOf(mode));
 }
 
+void forEachMode(benchmark::internal::Benchmark* run) {
+  run->Arg(static_cast<int>(Mode::Text))
+      ->Arg(static_cast<int>(Mode::Cga))
+      ->Arg(static_cast<int>(Mode::Ega))
+      ->Unit(benchmark::kMicrosecond);
+}
+
 }  // namespace
 
-BENCHMARK(printFullTextPage)
-    ->Arg(static_cast<int>(Mode::Text))
-    ->Arg(static_cast<int>(Mode::Cga))
-    ->Arg(static_cast<int>(Mode::Ega))
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(scrollFullScreen)
-    ->Arg(static_cast<int>(Mode::Text))
-    ->Arg(static_cast<int>(Mode::Cga))
-    ->Arg(static_cast<int>(Mode::Ega))
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(printFullTextPage)->Apply(forEachMode);
+BENCHMARK(scrollFullScreen)->Apply(forEachMode);

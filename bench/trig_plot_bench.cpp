@@ -4,8 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
-#include "platform/headless/headless_platform.h"
+#include "adapter_runs.h"
 #include "quiet_platform.h"
 #include "screen/screen.h"
 #include "sections/trig/plot_curve.h"
@@ -13,12 +15,10 @@
 
 namespace {
 
-const char* labelOf(AdapterKind kind) { return kind == AdapterKind::Cga ? "Cga 640x200" : "Ega 640x350"; }
-
 long double sineOf(long double degrees) { return std::sin(degrees / trig::kDegreesPerRadian); }
 
 void plotOneSineCurve(benchmark::State& state) {
-  const AdapterKind kind = static_cast<AdapterKind>(state.range(0));
+  const AdapterKind kind = adapterOf(state);
   QuietPlatform platform;
   Screen screen(platform);
   screen.setGraphicsMode(kind);
@@ -37,25 +37,13 @@ void plotOneSineCurve(benchmark::State& state) {
 }
 
 void showTheTenFunctionPlots(benchmark::State& state) {
-  const AdapterKind kind = static_cast<AdapterKind>(state.range(0));
-  const std::vector<std::string> keys(11, " ");
-  for (auto _ : state) {
-    HeadlessPlatform platform(keys);
-    Screen screen(platform);
+  timePage(state, std::vector<std::string>(11, " "), [](Screen& screen, AdapterKind kind) {
     screen.setGraphicsMode(kind);
     trig::showFunctionPlots(screen, kind);
-    benchmark::DoNotOptimize(screen.canvas().pixels().data());
-  }
-  state.SetLabel(labelOf(kind));
+  });
 }
 
 }  // namespace
 
-BENCHMARK(plotOneSineCurve)
-    ->Arg(static_cast<int>(AdapterKind::Cga))
-    ->Arg(static_cast<int>(AdapterKind::Ega))
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(showTheTenFunctionPlots)
-    ->Arg(static_cast<int>(AdapterKind::Cga))
-    ->Arg(static_cast<int>(AdapterKind::Ega))
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(plotOneSineCurve)->Apply(forEachAdapter);
+BENCHMARK(showTheTenFunctionPlots)->Apply(forEachAdapter);

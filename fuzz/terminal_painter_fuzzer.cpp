@@ -8,13 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_bytes.h"
 #include "platform/terminal/terminal_painter.h"
 
 namespace {
-
-void require(bool fact) {
-  if (!fact) std::abort();
-}
 
 bool isUtf8(const std::string& bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
@@ -27,19 +24,6 @@ bool isUtf8(const std::string& bytes) {
   }
   return true;
 }
-
-// Reads the input as a stream of bytes, then zeros once it is used up.
-class Bytes {
- public:
-  Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  std::uint8_t next() { return at_ < size_ ? data_[at_++] : 0; }
-  int next16() { return next() | next() << 8; }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t at_ = 0;
-};
 
 }  // namespace
 

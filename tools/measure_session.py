@@ -177,6 +177,7 @@ class TerminalSession(Session):
         super().__init__()
         trace_write = self.open_trace()
         self.output = b""
+        self.answered = 0  # device attributes asked for and answered
         self.started_ns = now_ns()
         self.pid, self.master = pty.fork()
         if self.pid == 0:
@@ -196,6 +197,11 @@ class TerminalSession(Session):
             self.output += os.read(fd, 65536)
         except OSError:
             raise SystemExit("measure: the terminal closed early")
+        # The program asks at start what the terminal can show; this one
+        # answers each question as a terminal without pictures does, at once.
+        while self.output.count(b"\x1b[c") > self.answered:
+            os.write(self.master, b"\x1b[?62;22c")
+            self.answered += 1
 
     def shown_rows(self):
         """The 80x25 screen the output draws, as far as this program's painter

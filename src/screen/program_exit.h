@@ -7,6 +7,10 @@ struct ProgramExit {
 };
 
 // Exit statuses of the program.
-inline constexpr int kExitNormal = 0;       // menu choice 9, or the window closed
-inline constexpr int kExitFatalError = 1;   // the fatal error report
-inline constexpr int kExitBreak = 130;      // Ctrl+C during line input, as a shell reports SIGINT
+// Menu choice 9, or the platform's end: the window closed, the terminal gone,
+// or Ctrl+C at the terminal's too-small message.
+inline constexpr int kExitNormal = 0;
+// The fatal error report.
+inline constexpr int kExitFatalError = 1;
+// Ctrl+C during line input, as a shell reports SIGINT.
+inline constexpr int kExitBreak = 130;

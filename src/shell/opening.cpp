@@ -29,52 +29,32 @@ void put(Screen& screen, float row, float column, const std::string& text, bool 
   }
 }
 
+struct Place {
+  float row;
+  float column;
+};
+
+// One step of the drawing: the same character at two places, then the beat.
+void drawPair(Screen& screen, const std::string& text, bool lineEnd, Place first, Place second) {
+  put(screen, first.row, first.column, text, lineEnd);
+  put(screen, second.row, second.column, text, lineEnd);
+  screen.pause(kDrawingBeat);
+}
+
 }  // namespace
 
 void showOpening(Screen& screen) {
   float i = 0;  // the one single-precision counter shared by every loop
   screen.clearActive();
-  for (i = 1; i <= 39; ++i) {
-    put(screen, 23, 41 - i, kFullBlock, false);
-    put(screen, 23, 40 + i, kFullBlock, false);
-    screen.pause(kDrawingBeat);
-  }
-  for (i = 1; i <= 23; ++i) {
-    put(screen, 24 - i, 1, kFullBlock, false);
-    put(screen, 24 - i, 80, kFullBlock, false);
-    screen.pause(kDrawingBeat);
-  }
-  for (i = 1; i <= 40; ++i) {
-    put(screen, 1, i, kFullBlock, false);
-    put(screen, 1, 80 - i, kFullBlock, false);
-    screen.pause(kDrawingBeat);
-  }
+  for (i = 1; i <= 39; ++i) drawPair(screen, kFullBlock, false, {23, 41 - i}, {23, 40 + i});
+  for (i = 1; i <= 23; ++i) drawPair(screen, kFullBlock, false, {24 - i, 1}, {24 - i, 80});
+  for (i = 1; i <= 40; ++i) drawPair(screen, kFullBlock, false, {1, i}, {1, 80 - i});
   busyPause(screen);
-  for (i = 1; i <= 3; ++i) {
-    put(screen, 3 + i, 20, kSmallSquare, false);
-    put(screen, 3 + i, 61, kSmallSquare, false);
-    screen.pause(kDrawingBeat);
-  }
-  for (i = 1; i <= 17; i += 2) {
-    put(screen, 5, 21 + i, kSmallSquare, true);
-    put(screen, 5, 60 - i, kSmallSquare, true);
-    screen.pause(kDrawingBeat);
-  }
-  for (i = 1; i <= 10; ++i) {
-    put(screen, 5 + i, 39 - 2 * i, kSmallSquare, true);
-    put(screen, 5 + i, 2 * i + 42, kSmallSquare, true);
-    screen.pause(kDrawingBeat);
-  }
-  for (i = 1; i <= 17; i += 2) {
-    put(screen, 15, 20 + i, kSmallSquare, true);
-    put(screen, 15, 61 - i, kSmallSquare, true);
-    screen.pause(kDrawingBeat);
-  }
-  for (i = 1; i <= 3; ++i) {
-    put(screen, 13 + i, 39, kSmallSquare, true);
-    put(screen, 13 + i, 42, kSmallSquare, true);
-    screen.pause(kDrawingBeat);
-  }
+  for (i = 1; i <= 3; ++i) drawPair(screen, kSmallSquare, false, {3 + i, 20}, {3 + i, 61});
+  for (i = 1; i <= 17; i += 2) drawPair(screen, kSmallSquare, true, {5, 21 + i}, {5, 60 - i});
+  for (i = 1; i <= 10; ++i) drawPair(screen, kSmallSquare, true, {5 + i, 39 - 2 * i}, {5 + i, 2 * i + 42});
+  for (i = 1; i <= 17; i += 2) drawPair(screen, kSmallSquare, true, {15, 20 + i}, {15, 61 - i});
+  for (i = 1; i <= 3; ++i) drawPair(screen, kSmallSquare, true, {13 + i, 39}, {13 + i, 42});
   busyPause(screen);
   put(screen, 11, 34, "Orbitelle", true);
   busyPause(screen);

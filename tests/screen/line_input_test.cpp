@@ -254,32 +254,37 @@ TEST(LineInput, InputNumberGivesTheTypedNumber) {
   }
 }
 
-TEST(LineInput, ABadNumberSkipsARowSaysRedoFromStartAndAsksAgain) {
-  const NumberRun typed = typeNumber("\"12abc\" Enter 7 Enter");
-  EXPECT_EQ(typed.value, 7);
-  const Snapshot& screen = typed.run.last;
-  EXPECT_EQ(trimmed(screen.row(5)), "N? 12abc");
-  EXPECT_EQ(trimmed(screen.row(6)), "");
-  EXPECT_EQ(trimmed(screen.row(7)), "Redo from start");
-  EXPECT_EQ(trimmed(screen.row(8)), "N? 7");
-  EXPECT_EQ(screen.cursor.row, 9);
+// A bad number skips a row and says "Redo from start"; one too large for a
+// single says "Overflow" first. Then the prompt asks again.
+TEST(LineInput, ARefusedNumberSaysWhyAndAsksAgain) {
+  struct Case {
+    const char* script;
+    float value;
+    std::vector<std::string> rowsFrom5;
+  };
+  const Case cases[] = {
+      {"\"12abc\" Enter 7 Enter", 7, {"N? 12abc", "", "Redo from start", "N? 7"}},
+      {"\"1E39\" Enter \"1E38\" Enter", 1E38f, {"N? 1E39", "", "Overflow", "Redo from start", "N? 1E38"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const NumberRun typed = typeNumber(c.script);
+    EXPECT_EQ(typed.value, c.value);
+    for (std::size_t line = 0; line < c.rowsFrom5.size(); ++line) {
+      const int row = 5 + static_cast<int>(line);
+      EXPECT_EQ(trimmed(typed.run.last.row(row)), c.rowsFrom5[line]) << row;
+    }
+    // The cursor stands on the row under the accepted number.
+    EXPECT_EQ(typed.run.last.cursor.row, 5 + static_cast<int>(c.rowsFrom5.size()));
+  }
+}
 
-  // The prompt is shown again before the second entry is typed.
+TEST(LineInput, RedoFromStartShowsThePromptAgainBeforeTheSecondEntryIsTyped) {
+  const NumberRun typed = typeNumber("\"12abc\" Enter 7 Enter");
   const Snapshot& asking = typed.run.waits[6];
   EXPECT_EQ(trimmed(asking.row(8)), "N?");
   EXPECT_EQ(asking.cursor.row, 8);
   EXPECT_EQ(asking.cursor.column, 4);
-}
-
-TEST(LineInput, ANumberTooLargeForASingleSaysOverflowThenRedoFromStart) {
-  const NumberRun typed = typeNumber("\"1E39\" Enter \"1E38\" Enter");
-  EXPECT_EQ(typed.value, 1E38f);
-  const Snapshot& screen = typed.run.last;
-  EXPECT_EQ(trimmed(screen.row(5)), "N? 1E39");
-  EXPECT_EQ(trimmed(screen.row(6)), "");
-  EXPECT_EQ(trimmed(screen.row(7)), "Overflow");
-  EXPECT_EQ(trimmed(screen.row(8)), "Redo from start");
-  EXPECT_EQ(trimmed(screen.row(9)), "N? 1E38");
 }
 
 TEST(LineInput, RedoFromStartOnRow24ScrollsLikePrinting) {

@@ -291,7 +291,9 @@ TEST(TextGrid, MoveCursorPlacesTheCursorAnywhereOnTheGrid) {
 }
 
 TEST(TextGrid, MoveCursorOutsideTheGridIsTheFatalIllegalFunctionCall) {
-  for (auto [row, column] : {std::pair{0, 1}, {26, 1}, {1, 0}, {1, 81}, {-3, 200}}) {
+  for (const auto& cell : {std::pair{0, 1}, {26, 1}, {1, 0}, {1, 81}, {-3, 200}}) {
+    const int row = cell.first;
+    const int column = cell.second;
     SCOPED_TRACE(std::to_string(row) + "," + std::to_string(column));
     const HeadlessRun run = runHeadless(
         [&](Screen& s) {

@@ -29,6 +29,22 @@ HeadlessRun runSection(void (*section)(Screen&), const std::string& script, KeyD
       script, delivery);
 }
 
+void forEachPage(const HeadlessRun& run, std::size_t pages,
+                 const std::function<void(std::size_t page, const Snapshot& shown)>& check) {
+  ASSERT_FALSE(run.keysExhausted);
+  ASSERT_EQ(run.waits.size(), pages);
+  for (std::size_t page = 0; page < pages; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page + 1));
+    check(page, run.waits[page]);
+  }
+}
+
+void expectLeavesItsLastPage(void (*section)(Screen&), const std::string& script) {
+  const HeadlessRun run = runSection(section, script);
+  ASSERT_FALSE(run.keysExhausted);
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(run.last.row(row), run.waits.back().row(row)) << row;
+}
+
 void expectPage(const Snapshot& page, const PageLayout& layout) {
   std::set<int> named;
   for (const PageLayout::Text& text : layout.texts) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -44,5 +46,15 @@ HeadlessRun runSection(void (*section)(Screen&), const std::string& script,
 // Checks a page, in yellow on blue, against its layout; paragraphs must read
 // as text wrapped at their width (no row could have taken the next word).
 void expectPage(const Snapshot& page, const PageLayout& layout);
+
+// Checks that the run ended with keys to spare after exactly `pages` waits,
+// then calls `check` with each page's index (from 0) and what it showed, in
+// the page's trace.
+void forEachPage(const HeadlessRun& run, std::size_t pages,
+                 const std::function<void(std::size_t page, const Snapshot& shown)>& check);
+
+// Runs the section with `script`, one key a wait, and checks that the screen
+// it leaves is its last page as that page waited for its key.
+void expectLeavesItsLastPage(void (*section)(Screen&), const std::string& script);
 
 }  // namespace page_checks

@@ -32,6 +32,35 @@ void expectFreshPass(const Snapshot& screen) {
   EXPECT_EQ(screen.cursor.column, 61);
 }
 
+// A function's letter and an angle typed in one pass, and the line of the result.
+struct Result {
+  std::string letter;
+  std::string angle;
+  std::string resultLine;
+};
+
+// The whole screen after the pass: the choice and the angle echoed, the
+// result, and the prompt to continue waiting after its text.
+void expectResultScreen(const Result& c) {
+  static const std::string anglePrompt[] = {"Enter angle in degrees for sine", "Enter angle in degrees for cosine",
+                                            "Enter angle in degrees for tangent"};
+  SCOPED_TRACE(c.letter + " " + c.angle);
+  const HeadlessRun run = runHeadless(runTrigCalculator, c.letter + " Enter \"" + c.angle + "\" Enter");
+  const Snapshot& screen = run.last;
+  const std::string& prompt = anglePrompt[c.letter == "S" ? 0 : c.letter == "C" ? 1 : 2];
+  expectHeading(screen);
+  EXPECT_EQ(trimmed(screen.row(7)), fromColumn(3, kChoicePrompt + " " + c.letter));
+  EXPECT_EQ(trimmed(screen.row(8)), "");
+  EXPECT_EQ(trimmed(screen.row(9)), fromColumn(3, prompt + " " + c.angle));
+  EXPECT_EQ(trimmed(screen.row(10)), "");
+  EXPECT_EQ(trimmed(screen.row(11)), fromColumn(3, c.resultLine));
+  EXPECT_EQ(trimmed(screen.row(12)), "");
+  EXPECT_EQ(trimmed(screen.row(13)), fromColumn(3, "Press Enter to continue"));
+  for (int row = 14; row <= 25; ++row) EXPECT_EQ(trimmed(screen.row(row)), "") << "row " << row;
+  EXPECT_EQ(screen.cursor.row, 13);
+  EXPECT_EQ(screen.cursor.column, 27);
+}
+
 TEST(TrigCalculator, DrawsItsHeadingAndTakesTheChoiceFromColumn61) {
   const HeadlessRun run = runHeadless(runTrigCalculator, "");
   EXPECT_TRUE(run.keysExhausted);
@@ -39,12 +68,7 @@ TEST(TrigCalculator, DrawsItsHeadingAndTakesTheChoiceFromColumn61) {
 }
 
 TEST(TrigCalculator, PrintsTheResultLineOfEachFunction) {
-  struct Case {
-    std::string letter;
-    std::string angle;
-    std::string resultLine;
-  };
-  const Case cases[] = {
+  const Result cases[] = {
       {"S", "0", "The sine of  0 degrees =  0"},
       {"C", "0", "The cosine of  0 degrees =  1"},
       {"T", "0", "The tangent of  0 degrees =  0"},
@@ -67,34 +91,11 @@ TEST(TrigCalculator, PrintsTheResultLineOfEachFunction) {
       {"S", "-180", "The sine of -180 degrees =  0"},
       {"T", "-180", "The tangent of -180 degrees =  0"},
   };
-  const std::string anglePrompt[] = {"Enter angle in degrees for sine", "Enter angle in degrees for cosine",
-                                     "Enter angle in degrees for tangent"};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.letter + " " + c.angle);
-    const HeadlessRun run = runHeadless(runTrigCalculator, c.letter + " Enter \"" + c.angle + "\" Enter");
-    const Snapshot& screen = run.last;
-    const std::string& prompt = anglePrompt[c.letter == "S" ? 0 : c.letter == "C" ? 1 : 2];
-    expectHeading(screen);
-    EXPECT_EQ(trimmed(screen.row(7)), fromColumn(3, kChoicePrompt + " " + c.letter));
-    EXPECT_EQ(trimmed(screen.row(8)), "");
-    EXPECT_EQ(trimmed(screen.row(9)), fromColumn(3, prompt + " " + c.angle));
-    EXPECT_EQ(trimmed(screen.row(10)), "");
-    EXPECT_EQ(trimmed(screen.row(11)), fromColumn(3, c.resultLine));
-    EXPECT_EQ(trimmed(screen.row(12)), "");
-    EXPECT_EQ(trimmed(screen.row(13)), fromColumn(3, "Press Enter to continue"));
-    for (int row = 14; row <= 25; ++row) EXPECT_EQ(trimmed(screen.row(row)), "") << "row " << row;
-    EXPECT_EQ(screen.cursor.row, 13);
-    EXPECT_EQ(screen.cursor.column, 27);
-  }
+  for (const Result& c : cases) expectResultScreen(c);
 }
 
 TEST(TrigCalculator, PrintsTheValueForAnglesOfAnySize) {
-  struct Case {
-    std::string letter;
-    std::string angle;
-    std::string resultLine;
-  };
-  const Case cases[] = {
+  const Result cases[] = {
       {"S", "1.2304E+11", "The sine of  1.2304E+11 degrees =  .5299192642332049"},
       {"S", "123050000000", "The sine of  1.2305E+11 degrees = -.6946583704589973"},
       {"C", "1E12", "The cosine of  1E+12 degrees = -.8090169943749475"},
@@ -102,12 +103,7 @@ TEST(TrigCalculator, PrintsTheValueForAnglesOfAnySize) {
       {"C", "1E30", "The cosine of  1E+30 degrees = -.5"},
       {"S", "3.402823E+38", "The sine of  3.402823E+38 degrees = -.4694715627858908"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.letter + " " + c.angle);
-    const HeadlessRun run = runHeadless(runTrigCalculator, c.letter + " Enter \"" + c.angle + "\" Enter");
-    EXPECT_EQ(trimmed(run.last.row(11)), fromColumn(3, c.resultLine));
-    EXPECT_EQ(trimmed(run.last.row(13)), fromColumn(3, "Press Enter to continue"));
-  }
+  for (const Result& c : cases) expectResultScreen(c);
 }
 
 TEST(TrigCalculator, EnterAtTheContinuePromptStartsAFreshPass) {

@@ -31,7 +31,7 @@ winsize sizeOf(int columns, int rows) {
 ProgramOnPty::ProgramOnPty() : ProgramOnPty(Options{}) {}
 
 ProgramOnPty::ProgramOnPty(Options options) {
-  winsize size = sizeOf(80, 25);
+  winsize size = sizeOf(80, options.rows);
   int inputSide = -1;
   if (options.separateInput && openpty(&input_, &inputSide, nullptr, nullptr, &size) != 0) return;
   pid_ = forkpty(&master_, nullptr, nullptr, &size);
@@ -73,6 +73,14 @@ bool ProgramOnPty::waitForText(std::string_view text) {
     if (!readSome(100)) return false;
   }
   return false;
+}
+
+bool ProgramOnPty::waitForOutput(std::string_view bytes, std::size_t from) {
+  const Clock::time_point deadline = Clock::now() + kPatience;
+  while (output_.find(bytes, from) == std::string::npos) {
+    if (Clock::now() >= deadline || !readSome(100)) return false;
+  }
+  return true;
 }
 
 void ProgramOnPty::readFor(std::chrono::milliseconds length) {

@@ -18,6 +18,7 @@ class ProgramOnPty {
     bool ignoreHangup = false;    // started as nohup would start it
     bool closedInput = false;     // started with standard input closed
     bool separateInput = false;   // standard input is a terminal of its own, which closeInput() ends
+    int rows = 25;
   };
 
   ProgramOnPty();
@@ -30,6 +31,9 @@ class ProgramOnPty {
 
   // Reads the program's output until `text` shows on some row.
   bool waitForText(std::string_view text);
+  // Reads the program's output until it has written `bytes` (after the first
+  // `from` bytes of its output).
+  bool waitForOutput(std::string_view bytes, std::size_t from = 0);
   void readFor(std::chrono::milliseconds length);
 
   void type(std::string_view keys);

@@ -16,16 +16,8 @@ int wholeFactorCovering(int length, int native) { return std::max(1, (length + n
 Scaling scalingFor(PixelSize drawable, PixelSize native) {
   Scaling scaling;
   if (drawable.width <= 0 || drawable.height <= 0 || native.width <= 0 || native.height <= 0) return scaling;
-  PixelRect& area = scaling.area;
-  if (drawable.width * 3 >= drawable.height * 4) {
-    area.height = drawable.height;
-    area.width = drawable.height * 4 / 3;
-  } else {
-    area.width = drawable.width;
-    area.height = drawable.width * 3 / 4;
-  }
-  area.x = (drawable.width - area.width) / 2;
-  area.y = (drawable.height - area.height) / 2;
+  scaling.area = fourByThreeIn(drawable);
+  const PixelRect& area = scaling.area;
   if (area.height >= native.height && area.height % native.height == 0) return scaling;
   scaling.prescaleX = wholeFactorCovering(area.width, native.width);
   scaling.prescaleY = wholeFactorCovering(area.height, native.height);

@@ -1,23 +1,10 @@
 #pragma once
 
+#include "platform/pixel_geometry.h"
+
 // How the native picture of a mode is fitted into the window. Sizes are in
 // drawable pixels (what the renderer draws into, not window points), so the
 // picture stays sharp on HiDPI displays.
-struct PixelSize {
-  int width = 0;
-  int height = 0;
-  friend bool operator==(const PixelSize&, const PixelSize&) = default;
-};
-
-// A rectangle in drawable pixels: left and top edges inclusive, width and
-// height in pixels.
-struct PixelRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-  friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
 
 // The picture fills the largest 4:3 area of the window, centred on black, so
 // that circles drawn with the modes' aspects look round. When that area holds a

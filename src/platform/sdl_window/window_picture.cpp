@@ -1,6 +1,6 @@
 #include "platform/sdl_window/window_picture.h"
 
-#include "platform/sdl_window/cursor_shape.h"
+#include "platform/cursor_shape.h"
 
 WindowPicture::WindowPicture(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_RendererInfo info;

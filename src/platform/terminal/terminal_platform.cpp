@@ -10,7 +10,8 @@
 #include "platform/frame_trace.h"
 #include "platform/terminal/color_depth.h"
 #include "platform/terminal/key_decoder.h"
-#include "platform/terminal/terminal_painter.h"
+#include "platform/terminal/picture_painter.h"
+#include "platform/terminal/picture_support.h"
 #include "platform/terminal/terminal_session.h"
 #include "screen/keys.h"
 
@@ -22,6 +23,9 @@ using Clock = std::chrono::steady_clock;
 // a sequence (whose bytes arrive together).
 constexpr std::chrono::milliseconds kLoneEscapeWait{25};
 constexpr std::size_t kLargestRead = 1024;
+// How long the start waits for the terminal to say what it can show. Most
+// answer at once; one that says nothing in this time gets no pictures.
+constexpr std::chrono::milliseconds kAnswerWait{250};
 
 std::string_view environment(const char* name) {
   const char* value = std::getenv(name);
@@ -45,8 +49,12 @@ class TerminalPlatform : public Platform {
  public:
   explicit TerminalPlatform(std::unique_ptr<TerminalSession> session)
       : session_(std::move(session)),
-        painter_(colorDepthFor(environment("TERM"), environment("COLORTERM")), cellPatternsFor(environment("TERM"))),
-        size_(session_->size()) {
+        size_(session_->size()),
+        answers_(askWhatTheTerminalShows()),
+        reportedCell_(answers_.reportedCellSize(size_)),
+        painter_(answers_.protocol(), colorDepthFor(environment("TERM"), environment("COLORTERM")),
+                 cellPatternsFor(environment("TERM"))) {
+    session_->setPictureRemoval(painter_.removal());
     if (!placementIn(size_).fits) session_->write(painter_.paintTooSmall(size_));
   }
 
@@ -56,7 +64,7 @@ class TerminalPlatform : public Platform {
       bellDue_ = false;
     }
     if (placementIn(size_).fits) {
-      const std::string bytes = painter_.paint(frame, size_);
+      const std::string bytes = painter_.paint(frame, size_, cellSize());
       if (bytes.empty()) return;
       session_->write(bytes);
       trace_.frame();
@@ -106,6 +114,38 @@ class TerminalPlatform : public Platform {
     }
   }
 
+  // Asks the terminal what it can show and reads until it has answered or the
+  // wait is over; keys typed meanwhile are kept.
+  PictureAnswers askWhatTheTerminalShows() {
+    PictureAnswers answers;
+    const Clock::time_point deadline = Clock::now() + kAnswerWait;
+    for (;;) {
+      session_->write(answers.nextQuestions());
+      if (answers.settled() || gone_) break;
+      pollfd input{session_->inputFd(), POLLIN, 0};
+      const int ready = poll(&input, 1, millisecondsUntil(deadline));
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready <= 0) break;
+      char bytes[kLargestRead];
+      const ssize_t count = read(session_->inputFd(), bytes, sizeof bytes);
+      if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      if (count <= 0) {
+        gone_ = true;
+        break;
+      }
+      lastInput_ = Clock::now();
+      add(decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count))));
+      for (const TerminalReply& reply : decoder_.takeReplies()) answers.take(reply);
+    }
+    return answers;
+  }
+
+  CellSize cellSize() const {
+    const TerminalSession::WindowPixels window = session_->windowPixels();
+    const CellSize fromWindow = cellSizeFromWindow(window.width, window.height, size_);
+    return fromWindow.known() ? fromWindow : reportedCell_;
+  }
+
   void readInput(const KeyBuffer& keys) {
     // A byte makes at most one key, so reading no more than the buffer's room
     // leaves the rest of a long paste waiting in the system (the odd key over,
@@ -120,7 +160,7 @@ class TerminalPlatform : public Platform {
     }
     lastInput_ = Clock::now();
     add(decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count))));
-    // The program asks the terminal nothing, so what it reports is of no use.
+    // Answers that come after the start's wait are of no use any more.
     decoder_.takeReplies();
   }
 
@@ -153,21 +193,24 @@ class TerminalPlatform : public Platform {
     if (!signals.resized && !signals.continued) return;
     size_ = session_->size();
     if (placementIn(size_).fits) {
-      session_->write(painter_.repaint(size_));
+      session_->write(painter_.repaint(size_, cellSize()));
     } else {
       session_->write(painter_.paintTooSmall(size_));
     }
   }
 
   std::unique_ptr<TerminalSession> session_;
-  TerminalPainter painter_;
   TerminalSize size_;
+  // Made before the answers: the start's questions read keys into them.
   KeyDecoder decoder_;
   std::deque<std::string> decoded_;  // decoded, waiting for room in the buffer
   Clock::time_point lastInput_;
   bool gone_ = false;
-  bool bellDue_ = false;
   FrameTrace trace_ = FrameTrace::fromEnvironment();
+  PictureAnswers answers_;
+  CellSize reportedCell_;
+  PicturePainter painter_;
+  bool bellDue_ = false;
 };
 
 }  // namespace

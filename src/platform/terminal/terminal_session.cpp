@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -15,10 +16,11 @@ namespace {
 
 // Alternate screen, no autowrap (so the last cell never scrolls), no cursor.
 constexpr std::string_view kEnterSequence = "\x1b[?1049h\x1b[?7l\x1b[?25l";
-// Cancel a sequence a signal may have cut short (CAN), then colours, cursor
-// shape and autowrap back to the defaults, the main screen back, the cursor
-// shown.
-constexpr char kLeaveSequence[] = "\x18\x1b[0m\x1b[0 q\x1b[?7h\x1b[?1049l\x1b[?25h";
+// Cancel a sequence a signal may have cut short (CAN); then, after any picture
+// is taken away, colours, cursor shape and autowrap back to the defaults, the
+// main screen back, the cursor shown.
+constexpr char kCancelSequence[] = "\x18";
+constexpr char kLeaveSequence[] = "\x1b[0m\x1b[0 q\x1b[?7h\x1b[?1049l\x1b[?25h";
 
 constexpr std::array<int, 4> kEndingSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 constexpr std::array<int, 5> kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
@@ -28,6 +30,8 @@ constexpr std::array<int, 5> kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, S
 termios gOriginalMode;
 termios gProgramMode;
 volatile sig_atomic_t gInProgramMode = 0;
+char gPictureRemoval[64];
+std::size_t gPictureRemovalLength = 0;
 struct sigaction gPreviousActions[NSIG];
 sigset_t gPreviousMask;
 
@@ -46,6 +50,8 @@ void restoreTerminal() {
   if (!gInProgramMode) return;
   gInProgramMode = 0;
   const int savedErrno = errno;
+  writeAll(kCancelSequence, sizeof kCancelSequence - 1);
+  writeAll(gPictureRemoval, gPictureRemovalLength);
   writeAll(kLeaveSequence, sizeof kLeaveSequence - 1);
   tcsetattr(STDIN_FILENO, TCSAFLUSH, &gOriginalMode);
   errno = savedErrno;
@@ -136,6 +142,19 @@ TerminalSize TerminalSession::size() const {
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return {kColumns, kRows};
   return {size.ws_col, size.ws_row};
+}
+
+TerminalSession::WindowPixels TerminalSession::windowPixels() const {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return {};
+  return {size.ws_xpixel, size.ws_ypixel};
+}
+
+void TerminalSession::setPictureRemoval(std::string_view bytes) {
+  gPictureRemovalLength = 0;
+  if (bytes.size() > sizeof gPictureRemoval) return;
+  std::copy(bytes.begin(), bytes.end(), gPictureRemoval);
+  gPictureRemovalLength = bytes.size();
 }
 
 int TerminalSession::inputFd() const { return STDIN_FILENO; }

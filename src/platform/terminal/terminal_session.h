@@ -28,6 +28,17 @@ class TerminalSession {
   void write(std::string_view bytes) const;
 
   TerminalSize size() const;
+
+  // The window's size in pixels, where the system knows it (zero where not).
+  struct WindowPixels {
+    int width = 0;
+    int height = 0;
+  };
+  WindowPixels windowPixels() const;
+
+  // Bytes that take a picture away, written first whenever the terminal is
+  // given back (at most a short command).
+  void setPictureRemoval(std::string_view bytes);
   int inputFd() const;
 
   // Readable when the terminal was resized or the program was continued after

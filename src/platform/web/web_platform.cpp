@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/sdl_window/cursor_shape.h"
+#include "platform/cursor_shape.h"
 #include "platform/sdl_window/text_input.h"
 #include "platform/web/key_mapping.h"
 #include "screen/cp437.h"

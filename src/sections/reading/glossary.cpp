@@ -1,8 +1,5 @@
-#include <span>
 #include <string_view>
 
-#include "screen/row_prompts.h"
-#include "screen/screen.h"
 #include "sections/reading/reading_page.h"
 #include "sections/sections.h"
 
@@ -145,33 +142,15 @@ constexpr std::string_view kTangentToVertex[] = {
     "",
 };
 
+constexpr ReadingPage kPages[] = {
+    {2, kAcuteAngleToCoordinates, PageEnd::PromptWithLineEnd},
+    {2, kCosineToGraph, PageEnd::LastLineOnRow24},
+    {2, kHypotenuseToPerpendicular, PageEnd::PromptOnRow25},
+    {1, kPlaneToRightTriangle, PageEnd::PromptOnRow25},
+    {2, kRulerToSquare, PageEnd::PromptWithoutLineEnd},
+    {2, kTangentToVertex, PageEnd::PromptWithLineEnd},
+};
+
 }  // namespace
 
-void showGlossary(Screen& screen) {
-  startPage(screen, kHeading, 2);
-  printLines(screen, kAcuteAngleToCoordinates);
-  pauseInline(screen, PromptEnd::LineEnd);
-
-  // The last line stands on row 24, where a line end would scroll the page.
-  startPage(screen, kHeading, 2);
-  const std::span<const std::string_view> cosineToGraph = kCosineToGraph;
-  printLines(screen, cosineToGraph.first(cosineToGraph.size() - 1));
-  screen.printText(cosineToGraph.back());
-  pausePrompt(screen);
-
-  startPage(screen, kHeading, 2);
-  printLines(screen, kHypotenuseToPerpendicular);
-  pausePrompt(screen);
-
-  startPage(screen, kHeading, 1);
-  printLines(screen, kPlaneToRightTriangle);
-  pausePrompt(screen);
-
-  startPage(screen, kHeading, 2);
-  printLines(screen, kRulerToSquare);
-  pauseInline(screen, PromptEnd::NoLineEnd);
-
-  startPage(screen, kHeading, 2);
-  printLines(screen, kTangentToVertex);
-  pauseInline(screen, PromptEnd::LineEnd);
-}
+void showGlossary(Screen& screen) { showReadingPages(screen, kHeading, kPages); }

@@ -82,22 +82,13 @@ constexpr std::string_view kNonEuclideanGeometry[] = {
     "",
 };
 
+constexpr ReadingPage kPages[] = {
+    {2, kBabyloniansAndEgyptians, PageEnd::PromptWithLineEnd},
+    {2, kEarlyGreeks, PageEnd::PromptWithoutLineEnd},
+    {2, kArchimedesToNewton, PageEnd::PromptWithLineEnd},
+    {2, kNonEuclideanGeometry, PageEnd::PromptWithLineEnd},
+};
+
 }  // namespace
 
-void showHistory(Screen& screen) {
-  startPage(screen, kHeading, 2);
-  printLines(screen, kBabyloniansAndEgyptians);
-  pauseInline(screen, PromptEnd::LineEnd);
-
-  startPage(screen, kHeading, 2);
-  printLines(screen, kEarlyGreeks);
-  pauseInline(screen, PromptEnd::NoLineEnd);
-
-  startPage(screen, kHeading, 2);
-  printLines(screen, kArchimedesToNewton);
-  pauseInline(screen, PromptEnd::LineEnd);
-
-  startPage(screen, kHeading, 2);
-  printLines(screen, kNonEuclideanGeometry);
-  pauseInline(screen, PromptEnd::LineEnd);
-}
+void showHistory(Screen& screen) { showReadingPages(screen, kHeading, kPages); }

@@ -50,14 +50,11 @@ constexpr std::string_view kOrderOfStudy[] = {
     "",
 };
 
+constexpr ReadingPage kPages[] = {
+    {1, kWhyStudy, PageEnd::PromptWithLineEnd},
+    {2, kOrderOfStudy, PageEnd::PromptWithLineEnd},
+};
+
 }  // namespace
 
-void showHowToUse(Screen& screen) {
-  startPage(screen, kHeading, 1);
-  printLines(screen, kWhyStudy);
-  pauseInline(screen, PromptEnd::LineEnd);
-
-  startPage(screen, kHeading, 2);
-  printLines(screen, kOrderOfStudy);
-  pauseInline(screen, PromptEnd::LineEnd);
-}
+void showHowToUse(Screen& screen) { showReadingPages(screen, kHeading, kPages); }

@@ -6,19 +6,29 @@
 class Screen;
 
 // The page mechanism of the reading sections. A page is cleared, gets its
-// heading on row 2, prints its body one row per line and ends with the
-// continue prompt wherever the body ends.
+// heading on row 2 (row 1 blank), one or two blank rows, its body one row per
+// line (an empty line is a blank row, a line of exactly 80 characters still
+// takes a single row), then the continue prompt, and waits for one key.
 
-// Clears the screen, leaves row 1 blank, prints the heading (with its leading
-// blanks) on row 2, then `blankRows` blank rows (1 or 2).
-void startPage(Screen& screen, std::string_view heading, int blankRows);
+// Where the continue prompt stands.
+enum class PageEnd {
+  // Right after the body, ending its row.
+  PromptWithLineEnd,
+  // Right after the body, its row left open: on row 24 a line end would
+  // scroll the page.
+  PromptWithoutLineEnd,
+  // On row 25, whatever stands between.
+  PromptOnRow25,
+  // On row 25, the body's last line left open on row 24 for the same reason.
+  LastLineOnRow24,
+};
 
-// Prints each line with its own line end; an empty line is a blank row. A
-// line of exactly 80 characters still takes a single row.
-void printLines(Screen& screen, std::span<const std::string_view> lines);
+struct ReadingPage {
+  int blankRows;  // between the heading and the body: 1 or 2
+  std::span<const std::string_view> body;
+  PageEnd end;
+};
 
-enum class PromptEnd { LineEnd, NoLineEnd };
-
-// Prints the continue prompt at the cursor, then waits for one key and
-// discards it. A prompt on row 24 must have no line end, or the page scrolls.
-void pauseInline(Screen& screen, PromptEnd end);
+// Shows the pages one after the other, each ended by any key; the last one
+// stays on the screen.
+void showReadingPages(Screen& screen, std::string_view heading, std::span<const ReadingPage> pages);

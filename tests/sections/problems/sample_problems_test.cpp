@@ -38,11 +38,7 @@ const ProblemPage kPages[] = {
 
 TEST(SampleProblems, ShowsTwelveProblemsWithTheirAnswersOnThreePages) {
   const HeadlessRun run = runSection(showSampleProblems, "Enter Ins F2");
-  ASSERT_FALSE(run.keysExhausted);
-  ASSERT_EQ(run.waits.size(), std::size(kPages));
-  for (std::size_t page = 0; page < std::size(kPages); ++page) {
-    SCOPED_TRACE("page " + std::to_string(page + 1));
-    const Snapshot& shown = run.waits[page];
+  forEachPage(run, std::size(kPages), [](std::size_t page, const Snapshot& shown) {
     expectPage(shown, kPages[page].layout);
     for (const Answer& answer : kPages[page].answers) {
       SCOPED_TRACE(answer.text);
@@ -51,14 +47,10 @@ TEST(SampleProblems, ShowsTwelveProblemsWithTheirAnswersOnThreePages) {
       ASSERT_GE(line.size(), ending.size());
       EXPECT_EQ(line.substr(line.size() - ending.size()), ending);
     }
-  }
+  });
 }
 
-TEST(SampleProblems, LeavesItsLastPageOnTheScreen) {
-  const HeadlessRun run = runSection(showSampleProblems, "x x x");
-  ASSERT_FALSE(run.keysExhausted);
-  for (int row = 1; row <= 25; ++row) EXPECT_EQ(run.last.row(row), run.waits.back().row(row)) << row;
-}
+TEST(SampleProblems, LeavesItsLastPageOnTheScreen) { expectLeavesItsLastPage(showSampleProblems, "x x x"); }
 
 TEST(SampleProblems, KeysTypedAheadSkipOnePageEach) {
   const HeadlessRun run = runSection(showSampleProblems, "x x", KeyDelivery::TypedAhead);

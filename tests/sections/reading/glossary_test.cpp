@@ -51,12 +51,8 @@ const GlossaryPage kPages[] = {
 
 TEST(Glossary, ShowsItsTermsOnSixPagesWithoutScrolling) {
   const HeadlessRun run = runSection(showGlossary, "a Enter Esc Left F5 Space");
-  ASSERT_FALSE(run.keysExhausted);
-  ASSERT_EQ(run.waits.size(), std::size(kPages));
-  for (std::size_t index = 0; index < std::size(kPages); ++index) {
-    SCOPED_TRACE("page " + std::to_string(index + 1));
+  forEachPage(run, std::size(kPages), [](std::size_t index, const Snapshot& shown) {
     const GlossaryPage& page = kPages[index];
-    const Snapshot& shown = run.waits[index];
     PageLayout layout{.texts = {{2, 19, kHeading}},
                       .promptRow = page.promptRow,
                       .promptLineEnd = page.promptLineEnd,
@@ -69,14 +65,10 @@ TEST(Glossary, ShowsItsTermsOnSixPagesWithoutScrolling) {
       row += entry.lines + 1;
     }
     expectPage(shown, layout);
-  }
+  });
 }
 
-TEST(Glossary, LeavesItsLastPageOnTheScreen) {
-  const HeadlessRun run = runSection(showGlossary, "x x x x x x");
-  ASSERT_FALSE(run.keysExhausted);
-  for (int row = 1; row <= 25; ++row) EXPECT_EQ(run.last.row(row), run.waits.back().row(row)) << row;
-}
+TEST(Glossary, LeavesItsLastPageOnTheScreen) { expectLeavesItsLastPage(showGlossary, "x x x x x x"); }
 
 TEST(Glossary, KeysTypedAheadSkipOnePageEach) {
   const HeadlessRun run = runSection(showGlossary, "x x", KeyDelivery::TypedAhead);

@@ -35,19 +35,10 @@ const PageLayout kPages[] = {
 
 TEST(History, ShowsFourPagesWithoutScrollingEachEndedByAnyKey) {
   const HeadlessRun run = runSection(showHistory, "Enter Esc F10 Down");
-  ASSERT_FALSE(run.keysExhausted);
-  ASSERT_EQ(run.waits.size(), std::size(kPages));
-  for (std::size_t page = 0; page < std::size(kPages); ++page) {
-    SCOPED_TRACE("page " + std::to_string(page + 1));
-    expectPage(run.waits[page], kPages[page]);
-  }
+  forEachPage(run, std::size(kPages), [](std::size_t page, const Snapshot& shown) { expectPage(shown, kPages[page]); });
 }
 
-TEST(History, LeavesItsLastPageOnTheScreen) {
-  const HeadlessRun run = runSection(showHistory, "x x x x");
-  ASSERT_FALSE(run.keysExhausted);
-  for (int row = 1; row <= 25; ++row) EXPECT_EQ(run.last.row(row), run.waits.back().row(row)) << row;
-}
+TEST(History, LeavesItsLastPageOnTheScreen) { expectLeavesItsLastPage(showHistory, "x x x x"); }
 
 TEST(History, ThreeKeysTypedAheadGoFromTheFirstPageToTheLast) {
   const HeadlessRun run = runSection(showHistory, "x x x", KeyDelivery::TypedAhead);

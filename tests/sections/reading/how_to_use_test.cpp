@@ -23,12 +23,7 @@ const PageLayout kPages[] = {
 
 TEST(HowToUse, ShowsTwoPagesEachEndedByAnyKey) {
   const HeadlessRun run = runSection(showHowToUse, "Space F1");
-  ASSERT_FALSE(run.keysExhausted);
-  ASSERT_EQ(run.waits.size(), std::size(kPages));
-  for (std::size_t page = 0; page < std::size(kPages); ++page) {
-    SCOPED_TRACE("page " + std::to_string(page + 1));
-    expectPage(run.waits[page], kPages[page]);
-  }
+  forEachPage(run, std::size(kPages), [](std::size_t page, const Snapshot& shown) { expectPage(shown, kPages[page]); });
 }
 
 TEST(HowToUse, SecondPageOpensWithTheSuggestedOrderOfStudy) {
@@ -37,11 +32,7 @@ TEST(HowToUse, SecondPageOpensWithTheSuggestedOrderOfStudy) {
   EXPECT_EQ(trimmedRow(run.waits[1], 5).find(" For Axiomatica, it is suggested that you first study the material in Main Menu"), 0u);
 }
 
-TEST(HowToUse, LeavesItsLastPageOnTheScreen) {
-  const HeadlessRun run = runSection(showHowToUse, "x x");
-  ASSERT_FALSE(run.keysExhausted);
-  for (int row = 1; row <= 25; ++row) EXPECT_EQ(run.last.row(row), run.waits.back().row(row)) << row;
-}
+TEST(HowToUse, LeavesItsLastPageOnTheScreen) { expectLeavesItsLastPage(showHowToUse, "x x"); }
 
 TEST(HowToUse, AKeyTypedAheadSkipsTheFirstPage) {
   const HeadlessRun run = runSection(showHowToUse, "x x", KeyDelivery::TypedAhead);

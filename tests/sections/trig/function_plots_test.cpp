@@ -30,12 +30,8 @@ struct PlotArea {
   int rowOf(double value) const { return zeroRow - static_cast<int>(std::lround(value * rowsPerUnit)); }
 };
 
-class FunctionPlots : public ::testing::TestWithParam<Adapter> {
+class FunctionPlots : public TrigLessonTest {
  protected:
-  void SetUp() override {
-    run_ = runTrigLessonWith(GetParam().key);
-    s_ = screensOf(run_.waits);
-  }
   const Snapshot& plot(std::size_t number) const { return pageShowing(run_.waits, kPlotCaptions[number - 1]); }
   PlotArea area() const {
     return GetParam().ega ? PlotArea{{40, 90, 600, 300}, 195, 105} : PlotArea{{40, 51, 600, 171}, 111, 60};
@@ -58,13 +54,9 @@ class FunctionPlots : public ::testing::TestWithParam<Adapter> {
     return rows;
   }
   double degreesAt(int x) const { return (x - viewport().x1) / 28.0 * 36 - 360; }
-
-  HeadlessRun run_;
-  TrigScreens s_{};
 };
 
-INSTANTIATE_TEST_SUITE_P(BothAdapters, FunctionPlots, ::testing::Values(Adapter{"c", false}, Adapter{"E", true}),
-                         [](const auto& info) { return std::string(info.param.ega ? "Ega" : "Cga"); });
+INSTANTIATE_TEST_SUITE_P(BothAdapters, FunctionPlots, ::testing::ValuesIn(kBothAdapters), adapterName);
 
 TEST_P(FunctionPlots, EachPlotDrawsBothAxesAcrossTheViewportInWhite) {
   const Viewport v = viewport();

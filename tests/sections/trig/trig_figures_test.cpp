@@ -11,23 +11,15 @@ namespace {
 
 using namespace trig_checks;
 
-class TrigFigures : public ::testing::TestWithParam<Adapter> {
+class TrigFigures : public TrigLessonTest {
  protected:
-  void SetUp() override {
-    run_ = runTrigLessonWith(GetParam().key);
-    s_ = screensOf(run_.waits);
-  }
-  const Snapshot& at(std::size_t wait) const { return run_.waits[wait]; }
   Viewport figureViewport() const { return GetParam().ega ? Viewport{140, 85, 500, 265} : Viewport{140, 49, 500, 151}; }
   int cellHeight() const { return GetParam().ega ? 14 : 8; }
   // The row of a pixel: the first value for Cga, the second for Ega.
   int row(int cga, int ega) const { return GetParam().ega ? ega : cga; }
-  HeadlessRun run_;
-  TrigScreens s_{};
 };
 
-INSTANTIATE_TEST_SUITE_P(BothAdapters, TrigFigures, ::testing::Values(Adapter{"c", false}, Adapter{"E", true}),
-                         [](const auto& info) { return std::string(info.param.ega ? "Ega" : "Cga"); });
+INSTANTIATE_TEST_SUITE_P(BothAdapters, TrigFigures, ::testing::ValuesIn(kBothAdapters), adapterName);
 
 TEST_P(TrigFigures, TheAxesSpanTheUnitFigureViewportExactly) {
   const Snapshot& axes = at(s_.coordinateSystem);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <ostream>
 #include <string>
@@ -41,5 +43,21 @@ inline void PrintTo(const Adapter& adapter, std::ostream* out) {
 // The lesson as the main menu runs it, with `adapterKey` at the adapter prompt
 // and one key for every other wait; it must end by itself.
 HeadlessRun runTrigLessonWith(const std::string& adapterKey);
+
+// A two-colour key and E, each test named after its adapter.
+inline constexpr Adapter kBothAdapters[] = {{"c", false}, {"E", true}};
+inline std::string adapterName(const ::testing::TestParamInfo<Adapter>& info) { return info.param.ega ? "Ega" : "Cga"; }
+
+// Tests of the whole lesson, run once for each adapter.
+class TrigLessonTest : public ::testing::TestWithParam<Adapter> {
+ protected:
+  void SetUp() override {
+    run_ = runTrigLessonWith(GetParam().key);
+    s_ = screensOf(run_.waits);
+  }
+  const Snapshot& at(std::size_t wait) const { return run_.waits[wait]; }
+  HeadlessRun run_;
+  TrigScreens s_{};
+};
 
 }  // namespace trig_checks

@@ -22,19 +22,9 @@ struct Placed {
   std::string text;
 };
 
-class TrigPages : public ::testing::TestWithParam<Adapter> {
- protected:
-  void SetUp() override {
-    run_ = runTrigLessonWith(GetParam().key);
-    s_ = screensOf(run_.waits);
-  }
-  const Snapshot& at(std::size_t wait) const { return run_.waits[wait]; }
-  HeadlessRun run_;
-  TrigScreens s_{};
-};
+class TrigPages : public TrigLessonTest {};
 
-INSTANTIATE_TEST_SUITE_P(BothAdapters, TrigPages, ::testing::Values(Adapter{"c", false}, Adapter{"E", true}),
-                         [](const auto& info) { return std::string(info.param.ega ? "Ega" : "Cga"); });
+INSTANTIATE_TEST_SUITE_P(BothAdapters, TrigPages, ::testing::ValuesIn(kBothAdapters), adapterName);
 
 TEST_P(TrigPages, EveryScreenOpensWithTheHeadingAndNothingScrolls) {
   for (std::size_t wait = 0; wait < run_.waits.size(); ++wait) {

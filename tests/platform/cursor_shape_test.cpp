@@ -1,4 +1,4 @@
-#include "platform/sdl_window/cursor_shape.h"
+#include "platform/cursor_shape.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(WindowCursor, UnderlineOrHalfBlockInTheCellOfEachMode) {
+TEST(CursorShape, UnderlineOrHalfBlockInTheCellOfEachMode) {
   struct Case {
     const char* name;
     DisplayMode mode;
@@ -34,7 +34,7 @@ TEST(WindowCursor, UnderlineOrHalfBlockInTheCellOfEachMode) {
   }
 }
 
-TEST(WindowCursor, TakesTheForegroundOfItsCellInTextAndWhiteInGraphics) {
+TEST(CursorShape, TakesTheForegroundOfItsCellInTextAndWhiteInGraphics) {
   std::vector<Cell> cells(kRows * kColumns, Cell{' ', 7, 0});
   cells[(2 - 1) * kColumns + (3 - 1)] = Cell{' ', 14, 1};
   Frame frame;

@@ -1,4 +1,4 @@
-#include "platform/sdl_window/cursor_shape.h"
+#include "platform/cursor_shape.h"
 
 #include "screen/font.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sdl_window/scaling.h"
+#include "platform/pixel_geometry.h"
 #include "screen/color.h"
 #include "screen/frame.h"
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+#include "platform/terminal/terminal_picture.h"
+
+// The image as one sixel graphic (a DCS string), drawn by the terminal at its
+// cursor: a colour register for each PC palette colour the image uses, set to
+// that colour (in the percentages sixel takes), and every pixel painted, so
+// nothing of what was under it shows through.
+std::string sixelOf(const IndexedImage& image);

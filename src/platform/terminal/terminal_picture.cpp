@@ -1,0 +1,101 @@
+#include "platform/terminal/terminal_picture.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/cursor_shape.h"
+#include "platform/pixel_geometry.h"
+
+namespace {
+
+// For each target pixel along one axis, the source pixel under its centre; a
+// centre on the edge between two goes to the first, as image tools sample.
+std::vector<int> nearestSources(int sourceSize, int targetSize) {
+  std::vector<int> sources(static_cast<std::size_t>(targetSize));
+  for (int t = 0; t < targetSize; ++t)
+    sources[static_cast<std::size_t>(t)] =
+        static_cast<int>(((2 * static_cast<long>(t) + 1) * sourceSize - 1) / (2 * static_cast<long>(targetSize)));
+  return sources;
+}
+
+// The frame's palette numbers with the line-input cursor drawn in white, as
+// the graphics modes draw their text.
+std::vector<std::uint8_t> pixelsWithCursor(const Frame& frame) {
+  std::vector<std::uint8_t> pixels(frame.pixels, frame.pixels + static_cast<std::size_t>(frame.width) * frame.height);
+  const PixelRect cursor = cursorShape(frame);
+  for (int y = cursor.y; y < cursor.y + cursor.height; ++y)
+    for (int x = cursor.x; x < cursor.x + cursor.width; ++x)
+      if (x >= 0 && y >= 0 && x < frame.width && y < frame.height)
+        pixels[static_cast<std::size_t>(y) * frame.width + x] = 15;
+  return pixels;
+}
+
+}  // namespace
+
+PictureLayout pictureLayoutFor(CellSize cell, int frameWidth, int frameHeight) {
+  PictureLayout layout;
+  layout.cell = cell;
+  layout.width = kColumns * cell.width;
+  layout.height = kRows * cell.height;
+  const PixelRect screen = fourByThreeIn({layout.width, layout.height});
+  auto widened = [](int size, int frameSize, int room) {
+    const bool nearly = size < frameSize && frameSize <= room && (frameSize - size) * 50 <= frameSize;
+    return nearly ? frameSize : size;
+  };
+  layout.screenWidth = widened(screen.width, frameWidth, layout.width);
+  layout.screenHeight = widened(screen.height, frameHeight, layout.height);
+  layout.screenLeft = (layout.width - layout.screenWidth) / 2;
+  layout.screenTop = (layout.height - layout.screenHeight) / 2;
+  return layout;
+}
+
+IndexedImage terminalPictureOf(const Frame& frame, const PictureLayout& layout) {
+  IndexedImage image{layout.width, layout.height, {}};
+  image.pixels.assign(static_cast<std::size_t>(layout.width) * layout.height, 0);
+  const std::vector<std::uint8_t> source = pixelsWithCursor(frame);
+  const std::vector<int> columns = nearestSources(frame.width, layout.screenWidth);
+  const std::vector<int> rows = nearestSources(frame.height, layout.screenHeight);
+  for (int y = 0; y < layout.screenHeight; ++y) {
+    std::uint8_t* line = &image.pixels[static_cast<std::size_t>(layout.screenTop + y) * layout.width + layout.screenLeft];
+    // Enlarged pictures repeat whole rows: copy the one above when it shows the same source row.
+    if (y > 0 && rows[static_cast<std::size_t>(y)] == rows[static_cast<std::size_t>(y) - 1]) {
+      std::memcpy(line, line - layout.width, static_cast<std::size_t>(layout.screenWidth));
+      continue;
+    }
+    const std::uint8_t* from = &source[static_cast<std::size_t>(rows[static_cast<std::size_t>(y)]) * frame.width];
+    for (int x = 0; x < layout.screenWidth; ++x) line[x] = from[columns[static_cast<std::size_t>(x)]];
+  }
+  return image;
+}
+
+IndexedImage cropped(const IndexedImage& image, const PictureLayout& layout, CellRect cells) {
+  const int left = (cells.left - 1) * layout.cell.width;
+  const int top = (cells.top - 1) * layout.cell.height;
+  IndexedImage part{(cells.right - cells.left + 1) * layout.cell.width, (cells.bottom - cells.top + 1) * layout.cell.height, {}};
+  part.pixels.resize(static_cast<std::size_t>(part.width) * part.height);
+  for (int y = 0; y < part.height; ++y)
+    std::memcpy(&part.pixels[static_cast<std::size_t>(y) * part.width],
+                &image.pixels[static_cast<std::size_t>(top + y) * image.width + left], static_cast<std::size_t>(part.width));
+  return part;
+}
+
+CellRect changedCells(const IndexedImage& before, const IndexedImage& after, const PictureLayout& layout) {
+  CellRect changed{kRows + 1, kColumns + 1, 0, 0};
+  const auto cellWidth = static_cast<std::size_t>(layout.cell.width);
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      bool differs = false;
+      for (int y = 0; y < layout.cell.height && !differs; ++y) {
+        const std::size_t at =
+            static_cast<std::size_t>((row - 1) * layout.cell.height + y) * layout.width + (column - 1) * cellWidth;
+        differs = std::memcmp(&before.pixels[at], &after.pixels[at], cellWidth) != 0;
+      }
+      if (!differs) continue;
+      changed.top = std::min(changed.top, row);
+      changed.bottom = std::max(changed.bottom, row);
+      changed.left = std::min(changed.left, column);
+      changed.right = std::max(changed.right, column);
+    }
+  }
+  return changed.empty() ? CellRect{} : changed;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "screen/frame.h"
+
+// A terminal character cell's size in the terminal's pixels.
+struct CellSize {
+  int width = 0;
+  int height = 0;
+  bool known() const { return width > 0 && height > 0; }
+  friend bool operator==(const CellSize&, const CellSize&) = default;
+};
+
+// A picture of PC palette numbers (0-15), row-major.
+struct IndexedImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+
+  std::uint8_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  friend bool operator==(const IndexedImage&, const IndexedImage&) = default;
+};
+
+// How the frame's picture covers the 80x25 terminal cells it stands on: the
+// cells' pixels are the image, and the 4:3 part of it that the screen fills is
+// centred in it, black around it, so that circles stay round whatever shape
+// the cells have. A screen a little short of the frame's own width or height
+// is given it, so that no line of pixels is lost for a shape a hair off 4:3.
+struct PictureLayout {
+  CellSize cell;
+  int width = 0;  // of the 80x25 cells
+  int height = 0;
+  int screenLeft = 0;  // the 4:3 screen inside them
+  int screenTop = 0;
+  int screenWidth = 0;
+  int screenHeight = 0;
+  friend bool operator==(const PictureLayout&, const PictureLayout&) = default;
+};
+PictureLayout pictureLayoutFor(CellSize cell, int frameWidth, int frameHeight);
+
+// The frame's pixels, with the line-input cursor drawn in, enlarged
+// nearest-neighbour onto the layout's screen (each pixel of the image shows the
+// frame pixel under its centre).
+IndexedImage terminalPictureOf(const Frame& frame, const PictureLayout& layout);
+
+// The image's pixels under `cells` (cells of the 80x25 area).
+IndexedImage cropped(const IndexedImage& image, const PictureLayout& layout, CellRect cells);
+
+// The smallest rectangle of cells holding every cell whose pixels differ
+// between two images of the same layout; empty when none does.
+CellRect changedCells(const IndexedImage& before, const IndexedImage& after, const PictureLayout& layout);

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <string>
+#include <string_view>
+
+#include "support/program_on_pty.h"
+
+// The real program on a pseudo-terminal that answers its start-up questions
+// as a given terminal does: pictures go only to a terminal that said it can
+// show them. tmux and GNU screen answer for themselves without sixel (screen
+// would print sixel bytes as text) and are not even asked the kitty question,
+// which they would take for a title.
+namespace {
+
+std::size_t occurrences(std::string_view text, std::string_view part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+TEST(PicturesOnAPty, OnlyATerminalThatSaysItCanIsSentPictures) {
+  struct Case {
+    const char* name;
+    std::string_view firstAnswers;
+    std::string_view secondAnswers;  // to the kitty question, where it is asked
+    std::string_view pictureStart;   // empty: the figure is drawn in cells
+  };
+  const Case cases[] = {
+      {"tmux", "\x1b[>84;0;0c\x1b[?1;2c", "", ""},
+      {"a terminal that answers nothing", "", "", ""},
+      {"xterm as a VT340", "\x1b[>19;379;0c\x1b[6;20;10t\x1b[?63;1;2;4;6;9;15;16;22;28c",
+       "\x1b[?63;1;2;4;6;9;15;16;22;28c", "\x1bP"},
+      {"kitty", "\x1b[>1;4000;26c\x1b[6;20;10t\x1b[?62;c", "\x1b_Gi=31;OK\x1b\\\x1b[?62;c", "\x1b_Ga=T"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramOnPty program(ProgramOnPty::Options{.rows = 26});
+    ASSERT_TRUE(program.waitForOutput("\x1b[c"));
+    program.type(c.firstAnswers);
+    if (!c.secondAnswers.empty()) {
+      ASSERT_TRUE(program.waitForOutput("\x1b_G"));
+      program.type(c.secondAnswers);
+    }
+    reachMenu(program);
+    program.type("4");
+    ASSERT_TRUE(program.waitForText("Press C or E to continue"));
+    program.type("E");
+    if (c.pictureStart.empty()) {
+      ASSERT_TRUE(program.waitForText("Press any key to continue"));
+      EXPECT_EQ(occurrences(program.output(), "\x1bP"), 0u);
+      EXPECT_EQ(occurrences(program.output(), "\x1b_"), 0u) << "not even the kitty question";
+    } else {
+      EXPECT_TRUE(program.waitForOutput(c.pictureStart));
+    }
+  }
+}
+
+// The program in kitty at a figure page, its picture shown.
+void reachKittyPicture(ProgramOnPty& program) {
+  ASSERT_TRUE(program.waitForOutput("\x1b[c"));
+  program.type("\x1b[>1;4000;26c\x1b[6;20;10t\x1b[?62;c");
+  ASSERT_TRUE(program.waitForOutput("\x1b_G"));
+  program.type("\x1b_Gi=31;OK\x1b\\\x1b[?62;c");
+  reachMenu(program);
+  program.type("4");
+  ASSERT_TRUE(program.waitForText("Press C or E to continue"));
+  program.type("E");
+  ASSERT_TRUE(program.waitForOutput("\x1b_Ga=T"));
+}
+
+constexpr std::string_view kDeleteImage = "\x1b_Ga=d,d=I,q=2,i=31\x1b\\";
+constexpr std::string_view kLeaveScreen = "\x1b[?1049l";
+
+TEST(PicturesOnAPty, AStopDeletesKittysImageBeforeLeavingTheScreenAndContinuingSendsItAgain) {
+  ProgramOnPty program;
+  reachKittyPicture(program);
+  const std::size_t shown = program.output().size();
+  program.send(SIGTSTP);
+  ASSERT_TRUE(program.waitUntilStopped());
+  const std::string_view stopped = std::string_view(program.output()).substr(shown);
+  ASSERT_NE(stopped.find(kLeaveScreen), std::string_view::npos);
+  EXPECT_LT(stopped.find(kDeleteImage), stopped.find(kLeaveScreen));
+  const std::size_t afterStop = program.output().size();
+  program.send(SIGCONT);
+  EXPECT_TRUE(program.waitForOutput("\x1b_Ga=T", afterStop));
+}
+
+TEST(PicturesOnAPty, AnEndingSignalDeletesKittysImageBeforeLeavingTheScreen) {
+  ProgramOnPty program;
+  reachKittyPicture(program);
+  const std::size_t shown = program.output().size();
+  program.send(SIGTERM);
+  program.wait();
+  const std::string_view ending = std::string_view(program.output()).substr(shown);
+  ASSERT_NE(ending.find(kLeaveScreen), std::string_view::npos);
+  EXPECT_LT(ending.find(kDeleteImage), ending.find(kLeaveScreen));
+}
+
+}  // namespace

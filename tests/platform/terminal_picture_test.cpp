@@ -1,0 +1,126 @@
+#include "platform/terminal/terminal_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+TEST(PictureLayout, KeepsTheScreenFourByThreeCentredInTheCells) {
+  struct Case {
+    CellSize cell;
+    int left, top, width, height;
+  };
+  const Case cases[] = {
+      {{10, 20}, 67, 0, 666, 500},   // xterm's 10x20 font: wider than 4:3
+      {{8, 19}, 0, 0, 640, 475},     // kitty at 10 points: 633 wide would lose 7 columns
+      {{8, 18}, 20, 0, 600, 450},
+      {{8, 16}, 53, 0, 533, 400},
+      {{10, 24}, 0, 0, 800, 600},    // four by three exactly
+      {{10, 40}, 0, 200, 800, 600},  // tall cells: black above and below
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.cell.width << "x" << c.cell.height);
+    const PictureLayout layout = pictureLayoutFor(c.cell, 640, 350);
+    EXPECT_EQ(layout.width, 80 * c.cell.width);
+    EXPECT_EQ(layout.height, 25 * c.cell.height);
+    EXPECT_EQ(layout.screenLeft, c.left);
+    EXPECT_EQ(layout.screenTop, c.top);
+    EXPECT_EQ(layout.screenWidth, c.width);
+    EXPECT_EQ(layout.screenHeight, c.height);
+  }
+}
+
+// A sixteen-colour frame whose pixels are stripes one pixel wide, across or down.
+struct StripedFrame {
+  std::array<Cell, kRows * kColumns> cells{};
+  std::vector<std::uint8_t> pixels;
+  Frame frame = frameOfMode(DisplayMode::Ega);
+
+  explicit StripedFrame(bool across) {
+    frame.cells = cells.data();
+    for (int y = 0; y < frame.height; ++y)
+      for (int x = 0; x < frame.width; ++x) pixels.push_back(static_cast<std::uint8_t>(((across ? y : x) % 15) + 1));
+    frame.pixels = pixels.data();
+  }
+};
+
+// The lengths of the runs of equal pixels along the middle row or column.
+std::vector<int> runs(const IndexedImage& image, const PictureLayout& layout, bool across) {
+  std::vector<int> lengths;
+  const int count = across ? layout.screenHeight : layout.screenWidth;
+  std::uint8_t last = 0;
+  for (int i = 0; i < count; ++i) {
+    const std::uint8_t pixel = across ? image.at(layout.screenLeft + layout.screenWidth / 2, layout.screenTop + i)
+                                      : image.at(layout.screenLeft + i, layout.screenTop + layout.screenHeight / 2);
+    if (i == 0 || pixel != last) lengths.push_back(0);
+    ++lengths.back();
+    last = pixel;
+  }
+  return lengths;
+}
+
+TEST(TerminalPicture, ShowsEveryFramePixelEnlargedAsEvenlyAsTheSizeAllows) {
+  for (const CellSize cell : {CellSize{10, 20}, CellSize{8, 19}, CellSize{12, 30}}) {
+    const PictureLayout layout = pictureLayoutFor(cell, 640, 350);
+    for (const bool across : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << cell.width << "x" << cell.height << (across ? " rows" : " columns"));
+      const StripedFrame striped(across);
+      const IndexedImage image = terminalPictureOf(striped.frame, layout);
+      const std::vector<int> lengths = runs(image, layout, across);
+      EXPECT_EQ(lengths.size(), static_cast<std::size_t>(across ? 350 : 640));
+      const auto [shortest, longest] = std::minmax_element(lengths.begin(), lengths.end());
+      EXPECT_LE(*longest - *shortest, 1);
+    }
+  }
+}
+
+TEST(TerminalPicture, IsBlackAroundTheScreen) {
+  const PictureLayout layout = pictureLayoutFor({10, 20}, 640, 350);
+  const StripedFrame striped(false);
+  const IndexedImage image = terminalPictureOf(striped.frame, layout);
+  for (int y = 0; y < layout.height; ++y) {
+    ASSERT_EQ(image.at(layout.screenLeft - 1, y), 0);
+    ASSERT_EQ(image.at(layout.screenLeft + layout.screenWidth, y), 0);
+    ASSERT_NE(image.at(layout.screenLeft, y), 0);
+  }
+}
+
+TEST(TerminalPicture, DrawsTheLineInputCursorInWhite) {
+  std::array<Cell, kRows * kColumns> cells{};
+  std::vector<std::uint8_t> pixels(640 * 350, 0);
+  Frame frame = frameOfMode(DisplayMode::Ega);
+  frame.cells = cells.data();
+  frame.pixels = pixels.data();
+  frame.cursor = {3, 5, true, false};
+  const PictureLayout layout = pictureLayoutFor({16, 28}, 640, 350);  // the 640x350 screen twice over, on 1280x700 cells
+  const IndexedImage image = terminalPictureOf(frame, layout);
+  // The underline is the cell's 12th and 13th scan line of 14, cell (3, 5)
+  // starting at pixel (32, 28) of the frame.
+  const int left = layout.screenLeft + 32 * layout.screenWidth / 640;
+  for (const auto& [y, lit] : {std::pair{28 + 10, false}, {28 + 11, true}, {28 + 12, true}, {28 + 13, false}}) {
+    const int row = layout.screenTop + (2 * y + 1) * layout.screenHeight / 700;
+    SCOPED_TRACE(::testing::Message() << "frame row " << y);
+    EXPECT_EQ(image.at(left + 1, row), lit ? 15 : 0);
+  }
+}
+
+TEST(TerminalPicture, ChangedCellsAreTheSmallestRectangleOverEveryDifference) {
+  const PictureLayout layout = pictureLayoutFor({10, 20}, 640, 350);
+  const StripedFrame striped(true);
+  const IndexedImage before = terminalPictureOf(striped.frame, layout);
+  EXPECT_TRUE(changedCells(before, before, layout).empty());
+
+  IndexedImage after = before;
+  after.pixels[static_cast<std::size_t>(2 * 20 + 19) * layout.width + 4 * 10] ^= 1;  // cell row 3, column 5
+  EXPECT_EQ(changedCells(before, after, layout), (CellRect{3, 5, 3, 5}));
+  after.pixels[static_cast<std::size_t>(24 * 20) * layout.width + 79 * 10 + 9] ^= 1;  // row 25, column 80
+  EXPECT_EQ(changedCells(before, after, layout), (CellRect{3, 5, 25, 80}));
+
+  const IndexedImage part = cropped(after, layout, {3, 5, 4, 6});
+  EXPECT_EQ(part.width, 20);
+  EXPECT_EQ(part.height, 40);
+  EXPECT_EQ(part.at(0, 19), after.at(40, 59));
+}
+
+}  // namespace
