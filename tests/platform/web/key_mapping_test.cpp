@@ -22,6 +22,14 @@ constexpr WebModifiers kAlt{.alt = true};
 constexpr WebModifiers kAltGr{.ctrl = true, .alt = true};
 constexpr WebModifiers kMeta{.meta = true};
 
+template <std::size_t n>
+void expectKeys(const Case (&cases)[n]) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(pcKeyForWebKey(c.key, c.modifiers, c.lineBeingTyped), c.pcKey);
+  }
+}
+
 TEST(WebKeyMapping, GivesTheKeysOfThePcAsTheWindowDoes) {
   const Case cases[] = {
       {"Enter", kNone, false, keys::ordinary(keys::kEnter)},
@@ -53,10 +61,7 @@ TEST(WebKeyMapping, GivesTheKeysOfThePcAsTheWindowDoes) {
       {" ", kNone, false, " "},
       {"A", kShift, true, "A"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
-    EXPECT_EQ(pcKeyForWebKey(c.key, c.modifiers, c.lineBeingTyped), c.pcKey);
-  }
+  expectKeys(cases);
 }
 
 TEST(WebKeyMapping, TypesTheCharactersOfCodePage437AndNoOthers) {
@@ -71,10 +76,7 @@ TEST(WebKeyMapping, TypesTheCharactersOfCodePage437AndNoOthers) {
       {"ab", kNone, true, ""},
       {"", kNone, true, ""},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
-    EXPECT_EQ(pcKeyForWebKey(c.key, c.modifiers, c.lineBeingTyped), c.pcKey);
-  }
+  expectKeys(cases);
 }
 
 // What the program would take only as "any key" stays the browser's outside a
@@ -97,10 +99,7 @@ TEST(WebKeyMapping, LeavesToTheBrowserWhatTheProgramDoesNotNeed) {
       {"Process", kNone, true, ""},
       {"AudioVolumeUp", kNone, true, ""},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
-    EXPECT_EQ(pcKeyForWebKey(c.key, c.modifiers, c.lineBeingTyped), c.pcKey);
-  }
+  expectKeys(cases);
 }
 
 }  // namespace
