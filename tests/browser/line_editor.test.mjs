@@ -1,6 +1,7 @@
 // The line editor through real keydown events: moves, insert mode, a
-// character of code page 437 typed as itself, a refused key's bell, and the
-// keys of the page it leaves to the browser.
+// character of code page 437 typed as itself, text from a device keyboard and
+// the page's touch keys, a refused key's bell, and the keys of the page it
+// leaves to the browser.
 
 import assert from 'node:assert/strict';
 
@@ -24,6 +25,17 @@ run(() => withBrowser(async (browser, url) => {
     await program.type(keys);
     assert.equal(promptRow(await program.rows()), row, keys);
   }
+
+  // A touch screen types through the device's own keyboard and the page's
+  // row of keys.
+  await program.page.focus('#device-keys');
+  await program.page.keyboard.sendCharacter('½');
+  await program.untilWaitingForKey();
+  assert.equal(promptRow(await program.rows()), `${kPrompt}145½`);
+  await program.page.evaluate(() => document.querySelector('#touch-keys [data-key="Backspace"]').click());
+  await program.untilWaitingForKey();
+  assert.equal(promptRow(await program.rows()), `${kPrompt}145`);
+  await program.page.focus('#screen');
 
   // F1 means nothing here: the bell, and the line stays as it was.
   const bells = (await program.state('bells')) || 0;
