@@ -2,13 +2,17 @@
 // a circle with one radius, as the polygon plotter shows it, yellow and light
 // cyan on the blue of the program's pages; written as square PNG files.
 //
-//   axiomatica-icon OUTPUT_DIR     writes axiomatica-16.png ... axiomatica-256.png
+//   axiomatica-icon OUTPUT_DIR [SIZE...]   writes axiomatica-SIZE.png for each size,
+//                                          by default 16, 24, 32, 48, 64, 128 and 256
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/png_file.h"
@@ -21,7 +25,8 @@ namespace {
 // wide, so this viewport of 300x219 pixels is a square there.
 constexpr Viewport kSquare = {170, 65, 469, 283};
 constexpr double kPixelHeight = 480.0 / 350.0;  // an Ega pixel's height over its width on the screen
-constexpr int kSizes[] = {16, 24, 32, 48, 64, 128, 256};
+constexpr int kDefaultSizes[] = {16, 24, 32, 48, 64, 128, 256};
+constexpr int kLargestSize = 4096;
 
 Picture drawFigure() {
   HeadlessPlatform platform({});
@@ -125,15 +130,19 @@ Picture reduce(const Picture& source, int size) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: axiomatica-icon OUTPUT_DIR\n");
+  std::vector<int> sizes(std::begin(kDefaultSizes), std::end(kDefaultSizes));
+  if (argc > 2) sizes.clear();
+  for (int i = 2; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
+  const bool sizesValid = std::all_of(sizes.begin(), sizes.end(), [](int size) { return size >= 1 && size <= kLargestSize; });
+  if (argc < 2 || !sizesValid) {
+    std::fprintf(stderr, "usage: axiomatica-icon OUTPUT_DIR [SIZE...]\n");
     return 2;
   }
   const std::filesystem::path dir = argv[1];
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   const Picture figure = drawFigure();
-  for (int size : kSizes) {
+  for (int size : sizes) {
     const std::filesystem::path file = dir / ("axiomatica-" + std::to_string(size) + ".png");
     if (!writePng(file, reduce(figure, size))) {
       std::fprintf(stderr, "axiomatica-icon: cannot write %s\n", file.c_str());

@@ -33,6 +33,13 @@ inline constexpr std::uint8_t kDel = 0x53;
 inline constexpr std::uint8_t kCtrlLeft = 0x73;
 inline constexpr std::uint8_t kCtrlRight = 0x74;
 inline constexpr std::uint8_t kCtrlEnd = 0x75;
+inline constexpr std::uint8_t kShiftTab = 0x0F;
+inline constexpr std::uint8_t kShiftF1 = 0x54;  // with Shift, Ctrl or Alt: F1..F10 run on from these
+inline constexpr std::uint8_t kCtrlF1 = 0x5E;
+inline constexpr std::uint8_t kAltF1 = 0x68;
+inline constexpr std::uint8_t kCtrlHome = 0x77;
+inline constexpr std::uint8_t kCtrlPgUp = 0x84;
+inline constexpr std::uint8_t kCtrlPgDn = 0x76;
 
 }  // namespace keys
 

@@ -1,7 +1,9 @@
 #include "screen/value_of.h"
 
+#include <locale.h>
+#include <stdlib.h>
+
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +14,12 @@ namespace {
 // Far beyond any exponent a double can reach, small enough that adding the
 // count of a line's digits cannot overflow.
 constexpr std::int64_t kExponentCap = 1'000'000;
+
+// The C locale, whatever the process's own: a decimal point is always '.'.
+locale_t cLocale() {
+  static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return locale;
+}
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -72,9 +80,8 @@ NumberReading readDecimal(std::string_view text, std::size_t i) {
 
   order = std::clamp(order, -kExponentCap, kExponentCap);
   const std::string scientific = "0." + mantissa + "e" + std::to_string(order);
-  double magnitude = 0;
-  const auto [end, error] = std::from_chars(scientific.data(), scientific.data() + scientific.size(), magnitude);
-  if (error == std::errc::result_out_of_range) magnitude = order > 0 ? kBeyondDoubleRange : 0;
+  // Correctly rounded; beyond the range it gives infinity, below it zero.
+  const double magnitude = std::min(strtod_l(scientific.c_str(), nullptr, cLocale()), kBeyondDoubleRange);
   reading.value = negative ? -magnitude : magnitude;
   return reading;
 }

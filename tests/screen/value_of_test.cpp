@@ -68,6 +68,30 @@ TEST(ValueOf, ReadsTheNumberAtTheStartOfTheText) {
   }
 }
 
+// The compiler's own reading of each literal is the oracle: both round the
+// decimal to the nearest double, a tie to the even one.
+TEST(ValueOf, RoundsToTheNearestDoubleAndATieToTheEvenOne) {
+  const Case cases[] = {
+      {"9007199254740993", 9007199254740992.0},
+      {"9007199254740995", 9007199254740996.0},
+      {"9007199254740993.00000000000000000001", 9007199254740994.0},
+      {"0.30000000000000004", 0.30000000000000004},
+      {"2.2250738585072011E-308", 2.2250738585072011e-308},
+      {"2.2250738585072014E-308", 2.2250738585072014e-308},
+      {"4.9406564584124654E-324", 4.9406564584124654e-324},
+      {"2.4703282292062328E-324", 4.9406564584124654e-324},
+      {"2.4703282292062327E-324", 0},
+      {"1.7976931348623157E308", 1.7976931348623157e308},
+      {"1.7976931348623158E308", 1.7976931348623157e308},
+      {"1.7976931348623159E308", kBeyondDoubleRange},
+      {"-1.7976931348623159E308", -kBeyondDoubleRange},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(valueOf(c.text), c.value);
+  }
+}
+
 TEST(ValueOf, StopsAtATypeMarkAfterTheNumber) {
   const Case cases[] = {{"1!", 1}, {"1#", 1}, {"1%", 1}, {"1&", 1}, {"2.5!", 2.5}, {"&H10%", 16}};
   for (const Case& c : cases) {

@@ -5,14 +5,6 @@
 
 namespace {
 
-// Scan codes the PC gives the function keys with Shift, Ctrl or Alt held.
-constexpr std::uint8_t kShiftF1 = 0x54;
-constexpr std::uint8_t kCtrlF1 = 0x5E;
-constexpr std::uint8_t kAltF1 = 0x68;
-constexpr std::uint8_t kShiftTab = 0x0F;
-constexpr std::uint8_t kCtrlHome = 0x77;
-constexpr std::uint8_t kCtrlPgUp = 0x84;
-constexpr std::uint8_t kCtrlPgDn = 0x76;
 
 bool held(Uint16 modifiers, SDL_Keymod which) { return (modifiers & which) != 0; }
 
@@ -34,13 +26,13 @@ std::string editingKey(SDL_Keycode key, Uint16 modifiers) {
       return keys::extended(ctrl ? keys::kCtrlEnd : keys::kEnd);
     case SDLK_HOME:
     case SDLK_KP_7:
-      return keys::extended(ctrl ? kCtrlHome : keys::kHome);
+      return keys::extended(ctrl ? keys::kCtrlHome : keys::kHome);
     case SDLK_PAGEUP:
     case SDLK_KP_9:
-      return keys::extended(ctrl ? kCtrlPgUp : keys::kPgUp);
+      return keys::extended(ctrl ? keys::kCtrlPgUp : keys::kPgUp);
     case SDLK_PAGEDOWN:
     case SDLK_KP_3:
-      return keys::extended(ctrl ? kCtrlPgDn : keys::kPgDn);
+      return keys::extended(ctrl ? keys::kCtrlPgDn : keys::kPgDn);
     case SDLK_UP:
     case SDLK_KP_8:
       return keys::extended(keys::kUp);
@@ -63,11 +55,11 @@ std::string functionKey(SDL_Keycode key, Uint16 modifiers) {
   const auto offset = static_cast<std::uint8_t>(key - SDLK_F1);
   std::uint8_t first = keys::kF1;
   if (held(modifiers, KMOD_ALT)) {
-    first = kAltF1;
+    first = keys::kAltF1;
   } else if (held(modifiers, KMOD_CTRL)) {
-    first = kCtrlF1;
+    first = keys::kCtrlF1;
   } else if (held(modifiers, KMOD_SHIFT)) {
-    first = kShiftF1;
+    first = keys::kShiftF1;
   }
   return keys::extended(static_cast<std::uint8_t>(first + offset));
 }
@@ -84,7 +76,7 @@ std::string pcKeyFor(SDL_Keycode key, Uint16 modifiers) {
     case SDLK_BACKSPACE:
       return keys::ordinary(keys::kBackspace);
     case SDLK_TAB:
-      return held(modifiers, KMOD_SHIFT) ? keys::extended(kShiftTab) : keys::ordinary(keys::kTab);
+      return held(modifiers, KMOD_SHIFT) ? keys::extended(keys::kShiftTab) : keys::ordinary(keys::kTab);
     default:
       break;
   }

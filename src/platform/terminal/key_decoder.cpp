@@ -30,20 +30,19 @@ constexpr ScanCodes kUpKey{keys::kUp, keys::kUp, 0x8D, 0x98};
 constexpr ScanCodes kDownKey{keys::kDown, keys::kDown, 0x91, 0xA0};
 constexpr ScanCodes kLeftKey{keys::kLeft, keys::kLeft, keys::kCtrlLeft, 0x9B};
 constexpr ScanCodes kRightKey{keys::kRight, keys::kRight, keys::kCtrlRight, 0x9D};
-constexpr ScanCodes kHomeKey{keys::kHome, keys::kHome, 0x77, 0x97};
+constexpr ScanCodes kHomeKey{keys::kHome, keys::kHome, keys::kCtrlHome, 0x97};
 constexpr ScanCodes kEndKey{keys::kEnd, keys::kEnd, keys::kCtrlEnd, 0x9F};
-constexpr ScanCodes kPgUpKey{keys::kPgUp, keys::kPgUp, 0x84, 0x99};
-constexpr ScanCodes kPgDnKey{keys::kPgDn, keys::kPgDn, 0x76, 0xA1};
+constexpr ScanCodes kPgUpKey{keys::kPgUp, keys::kPgUp, keys::kCtrlPgUp, 0x99};
+constexpr ScanCodes kPgDnKey{keys::kPgDn, keys::kPgDn, keys::kCtrlPgDn, 0xA1};
 constexpr ScanCodes kInsKey{keys::kIns, keys::kIns, 0x92, 0xA2};
 constexpr ScanCodes kDelKey{keys::kDel, keys::kDel, 0x93, 0xA3};
-constexpr std::uint8_t kShiftTab = 0x0F;
 
 ScanCodes functionKey(int number) {  // 1-12
   if (number == 11) return {0x85, 0x87, 0x89, 0x8B};
   if (number == 12) return {0x86, 0x88, 0x8A, 0x8C};
   const auto offset = static_cast<std::uint8_t>(number - 1);
-  return {static_cast<std::uint8_t>(keys::kF1 + offset), static_cast<std::uint8_t>(0x54 + offset),
-          static_cast<std::uint8_t>(0x5E + offset), static_cast<std::uint8_t>(0x68 + offset)};
+  return {static_cast<std::uint8_t>(keys::kF1 + offset), static_cast<std::uint8_t>(keys::kShiftF1 + offset),
+          static_cast<std::uint8_t>(keys::kCtrlF1 + offset), static_cast<std::uint8_t>(keys::kAltF1 + offset)};
 }
 
 // The modifier parameter of xterm-style sequences is 1 + a bit set:
@@ -138,7 +137,7 @@ std::optional<std::string> csiKey(std::string_view parameters, char final) {
     const int modifier = (final == '^' || final == '@') ? 5 : (final == '$' ? 2 : p.modifier);
     return withModifier(*key, modifier);
   }
-  if (final == 'Z') return keys::extended(kShiftTab);
+  if (final == 'Z') return keys::extended(keys::kShiftTab);
   if (final >= 'a' && final <= 'd') return csiKey(parameters, static_cast<char>(final - 'a' + 'A'));  // rxvt Shift
   const std::optional<ScanCodes> key = keyOfCsiFinal(final, p.first);
   if (!key) return std::nullopt;

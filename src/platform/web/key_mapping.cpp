@@ -1,0 +1,90 @@
+#include "platform/web/key_mapping.h"
+
+#include <array>
+#include <cstdint>
+
+#include "platform/alt_keys.h"
+#include "screen/cp437.h"
+#include "screen/keys.h"
+#include "screen/utf8.h"
+
+namespace {
+
+constexpr int kFunctionKeys = 10;
+
+struct NamedKey {
+  std::string_view name;
+  std::uint8_t plain;
+  std::uint8_t ctrl;  // with Ctrl held; the plain code where Ctrl changes nothing
+};
+
+constexpr std::array<NamedKey, 10> kEditingKeys = {{
+    {"ArrowLeft", keys::kLeft, keys::kCtrlLeft},
+    {"ArrowRight", keys::kRight, keys::kCtrlRight},
+    {"ArrowUp", keys::kUp, keys::kUp},
+    {"ArrowDown", keys::kDown, keys::kDown},
+    {"Home", keys::kHome, keys::kCtrlHome},
+    {"End", keys::kEnd, keys::kCtrlEnd},
+    {"PageUp", keys::kPgUp, keys::kCtrlPgUp},
+    {"PageDown", keys::kPgDn, keys::kCtrlPgDn},
+    {"Insert", keys::kIns, keys::kIns},
+    {"Delete", keys::kDel, keys::kDel},
+}};
+
+char lowerAscii(std::string_view key) {
+  if (key.size() != 1) return 0;
+  const char c = key[0];
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// F1..F10 with the code of the modifier held; F11 and F12 stay the browser's.
+std::string functionKey(std::string_view key, WebModifiers modifiers) {
+  if (key.size() < 2 || key.size() > 3 || key[0] != 'F') return {};
+  int number = 0;
+  for (char c : key.substr(1)) {
+    if (c < '0' || c > '9') return {};
+    number = number * 10 + (c - '0');
+  }
+  if (number < 1 || number > kFunctionKeys) return {};
+  std::uint8_t first = keys::kF1;
+  if (modifiers.alt) {
+    first = keys::kAltF1;
+  } else if (modifiers.ctrl) {
+    first = keys::kCtrlF1;
+  } else if (modifiers.shift) {
+    first = keys::kShiftF1;
+  }
+  return keys::extended(static_cast<std::uint8_t>(first + number - 1));
+}
+
+// The one character a key types, which code page 437 must hold.
+std::string typedKey(std::string_view key) {
+  if (key.empty()) return {};
+  const utf8::Decoded decoded = utf8::decodeFirst(key);
+  if (decoded.length != key.size() || !decoded.codePoint) return {};
+  const std::optional<std::uint8_t> code = cp437::typedCode(*decoded.codePoint);
+  return code ? keys::ordinary(*code) : "";
+}
+
+}  // namespace
+
+std::string pcKeyForWebKey(std::string_view key, WebModifiers modifiers, bool lineBeingTyped) {
+  if (modifiers.meta) return {};
+  if (key == "Enter") return keys::ordinary(keys::kEnter);
+  if (key == "Escape") return keys::ordinary(keys::kEsc);
+  if (key == "Backspace") return keys::ordinary(keys::kBackspace);
+  if (key == "Tab") return modifiers.shift ? keys::extended(keys::kShiftTab) : keys::ordinary(keys::kTab);
+  for (const NamedKey& named : kEditingKeys) {
+    if (key == named.name) return keys::extended(modifiers.ctrl ? named.ctrl : named.plain);
+  }
+  if (std::string function = functionKey(key, modifiers); !function.empty()) return lineBeingTyped ? function : "";
+
+  // Ctrl and Alt together are AltGr on many keyboards: they type characters.
+  if (modifiers.ctrl != modifiers.alt) {
+    if (!lineBeingTyped) return {};
+    const char c = lowerAscii(key);
+    if (modifiers.ctrl) return c >= 'a' && c <= 'z' ? keys::ctrl(static_cast<char>(c - 'a' + 'A')) : "";
+    if (const auto scanCode = altScanCode(c)) return keys::extended(*scanCode);
+  }
+  return typedKey(key);
+}

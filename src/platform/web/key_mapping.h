@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The modifiers of a browser's keydown event.
+struct WebModifiers {
+  bool shift = false;
+  bool ctrl = false;
+  bool alt = false;
+  bool meta = false;
+};
+
+// The PC key string for a keydown event of the page, from its `key` value
+// ("Enter", "ArrowLeft", "F5", "é", ...): the keys the window gives, so that
+// the program cannot tell the two apart. Empty for a key the program does not
+// take, which is then left to the browser. The function keys, Ctrl with a
+// letter and Alt with a letter or digit mean something only while a line is
+// typed, so elsewhere they stay the browser's (F5 reloads, Ctrl+F finds).
+std::string pcKeyForWebKey(std::string_view key, WebModifiers modifiers, bool lineBeingTyped);

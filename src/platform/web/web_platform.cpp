@@ -1,0 +1,168 @@
+#include "platform/web/web_platform.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+
+#include "platform/cursor_shape.h"
+#include "platform/sdl_window/text_input.h"
+#include "platform/web/key_mapping.h"
+#include "screen/cp437.h"
+#include "screen/font.h"
+
+// The page's side, in web_platform.js.
+extern "C" {
+void web_attach(WebPlatform* platform);
+// Shows the rows top to top + rows - 1 of the picture in `rgba`.
+void web_show_picture(const std::uint8_t* rgba, int width, int height, int top, int rows);
+void web_show_rows(const char* utf8);
+void web_show_cursor(int x, int y, int width, int height, int rgb);
+void web_hide_cursor();
+void web_bell();
+void web_ended(int status);
+// Yields to the browser for `milliseconds` (none: no limit), or until a key
+// comes when `untilKey` is set.
+void web_wait(int milliseconds, int untilKey);
+}
+
+namespace {
+
+constexpr int kNoLimit = -1;
+// The longest wait a browser timer takes (2^31 - 1 ms, 24.8 days); a longer
+// one ends early, which the program takes as a wait that found nothing.
+constexpr std::chrono::milliseconds kLongestTimer{2'147'483'647};
+
+int timerLength(std::chrono::milliseconds wait) {
+  if (wait == kNoTimeLimit) return kNoLimit;
+  return static_cast<int>(std::clamp(wait, std::chrono::milliseconds{0}, kLongestTimer).count());
+}
+
+// The native pixel rows a change repaints: in the text mode the rows of the
+// changed cells, in a graphics mode the changed pixel rows (its text is drawn
+// into the pixels).
+PixelRows repaintedRows(const FrameChange& change, const Frame& frame) {
+  if (change.layout) return {0, frame.height - 1};
+  if (frame.mode != DisplayMode::Text) return change.pixels;
+  if (change.cells.empty()) return {};
+  const int cellHeight = frame.font->height;
+  return {(change.cells.top - 1) * cellHeight, change.cells.bottom * cellHeight - 1};
+}
+
+WebModifiers modifiersOf(int bits) { return {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0}; }
+
+}  // namespace
+
+WebPlatform::WebPlatform() { web_attach(this); }
+
+// --- Presenting ----------------------------------------------------------------
+
+void WebPlatform::present(const Frame& frame) {
+  const FrameChange change = kept_.changeTo(frame);
+  if (shown_ && !change.any()) return;
+  kept_.keep(frame);
+  if (!shown_ || change.picture()) {
+    showPicture(frame, shown_ ? repaintedRows(change, frame) : PixelRows{0, frame.height - 1});
+    showRows(frame);
+  }
+  // The cursor's colour is that of its cell, which the picture may change.
+  showCursor(frame);
+  shown_ = true;
+}
+
+void WebPlatform::showPicture(const Frame& frame, PixelRows rows) {
+  if (rows.empty()) return;
+  renderPicture(frame, picture_);
+  rgba_.resize(picture_.pixels.size() * 4);
+  const auto width = static_cast<std::size_t>(picture_.width);
+  for (std::size_t i = rows.top * width; i < (rows.bottom + 1) * width; ++i) {
+    const Rgb pixel = picture_.pixels[i];
+    rgba_[i * 4] = pixel.r;
+    rgba_[i * 4 + 1] = pixel.g;
+    rgba_[i * 4 + 2] = pixel.b;
+    rgba_[i * 4 + 3] = 255;
+  }
+  web_show_picture(rgba_.data(), picture_.width, picture_.height, rows.top, rows.bottom - rows.top + 1);
+}
+
+void WebPlatform::showRows(const Frame& frame) {
+  std::string rows;
+  for (int row = 1; row <= kRows; ++row) {
+    std::string codes(kColumns, ' ');
+    for (int column = 1; column <= kColumns; ++column) codes[column - 1] = static_cast<char>(frame.cell(row, column).code);
+    rows += cp437::toUtf8(codes);
+    if (row < kRows) rows += '\n';
+  }
+  if (rows == rows_) return;
+  rows_ = std::move(rows);
+  web_show_rows(rows_.c_str());
+}
+
+void WebPlatform::showCursor(const Frame& frame) {
+  const PixelRect shape = cursorShape(frame);
+  if (shape.width == 0) {
+    web_hide_cursor();
+    return;
+  }
+  const Rgb ink = cursorInk(frame);
+  web_show_cursor(shape.x, shape.y, shape.width, shape.height, ink.r << 16 | ink.g << 8 | ink.b);
+}
+
+// --- Keys and waits -------------------------------------------------------------
+
+void WebPlatform::movePending(KeyBuffer& keys) {
+  while (!pending_.empty() && !keys.full()) {
+    keys.push(std::move(pending_.front()));
+    pending_.pop_front();
+  }
+}
+
+bool WebPlatform::pump(KeyBuffer& keys, std::chrono::milliseconds timeout) {
+  if (pending_.empty()) web_wait(timerLength(timeout), 1);
+  movePending(keys);
+  return true;
+}
+
+bool WebPlatform::pause(KeyBuffer& keys, std::chrono::milliseconds length) {
+  web_wait(timerLength(length), 0);
+  movePending(keys);
+  return true;
+}
+
+void WebPlatform::bell() { web_bell(); }
+
+void WebPlatform::ended(int status) { web_ended(status); }
+
+bool WebPlatform::keyDown(std::string_view key, int modifierBits) {
+  std::string pcKey = pcKeyForWebKey(key, modifiersOf(modifierBits), kept_.cursor.visible);
+  if (pcKey.empty()) return false;
+  pending_.push_back(std::move(pcKey));
+  return true;
+}
+
+bool WebPlatform::typeText(std::string_view utf8) {
+  std::vector<std::string> typed = keysFromText(utf8);
+  for (std::string& key : typed) pending_.push_back(std::move(key));
+  return !typed.empty();
+}
+
+bool WebPlatform::tap() {
+  if (kept_.cursor.visible) return false;
+  pending_.push_back(keys::ordinary(keys::kEnter));
+  return true;
+}
+
+// --- Called by the page -----------------------------------------------------------
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int web_key_down(WebPlatform* platform, const char* key, int modifierBits) {
+  return platform->keyDown(key, modifierBits) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int web_type_text(WebPlatform* platform, const char* utf8) {
+  return platform->typeText(utf8) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int web_tap(WebPlatform* platform) { return platform->tap() ? 1 : 0; }
+
+}  // extern "C"

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/picture.h"
+#include "screen/platform.h"
+
+// The backend of the browser build. The picture goes to the page's canvas, the
+// 25 rows to its text layer, and every wait of the program yields to the
+// browser until a key or a timer resolves it, so that a page left alone costs
+// nothing. The page's script (linked in from web_platform.js) calls back the
+// functions below with the pointer it was given at the start.
+class WebPlatform final : public Platform {
+ public:
+  WebPlatform();
+  WebPlatform(const WebPlatform&) = delete;
+  WebPlatform& operator=(const WebPlatform&) = delete;
+
+  void present(const Frame& frame) override;
+  bool pump(KeyBuffer& keys, std::chrono::milliseconds timeout) override;
+  bool pause(KeyBuffer& keys, std::chrono::milliseconds length) override;
+  void bell() override;
+
+  // The program has ended with this status: the page says so.
+  void ended(int status);
+
+  // A keydown of the page; true when the program takes the key.
+  bool keyDown(std::string_view key, int modifierBits);
+  // Text from the device's on-screen keyboard; true when it gave keys.
+  bool typeText(std::string_view utf8);
+  // A tap on the picture is a key where no line is being typed; true then.
+  bool tap();
+
+ private:
+  void showPicture(const Frame& frame, PixelRows rows);
+  void showRows(const Frame& frame);
+  void showCursor(const Frame& frame);
+  void movePending(KeyBuffer& keys);
+
+  KeptFrame kept_;  // the frame on the page
+  bool shown_ = false;
+  Picture picture_;
+  std::vector<std::uint8_t> rgba_;  // the picture as the canvas takes it
+  std::string rows_;                // the 25 rows as UTF-8, one line each
+  std::deque<std::string> pending_;  // keys typed that the program has not taken yet
+};

@@ -1,0 +1,45 @@
+// While the program waits, at the menu and at a typed prompt, the page does
+// nothing: no timer or animation-frame callback runs and no picture is drawn.
+// The CPU the page used meanwhile is printed, for the record.
+
+import assert from 'node:assert/strict';
+
+import { Program, run, withBrowser } from './harness.mjs';
+
+const kWatch = 3000;
+
+function countWakeUps() {
+  window.wakeUps = 0;
+  const counted = (callback) => function (...args) {
+    ++window.wakeUps;
+    return callback.apply(this, args);
+  };
+  for (const name of ['setTimeout', 'setInterval', 'requestAnimationFrame']) {
+    const original = window[name];
+    window[name] = (callback, ...rest) => original.call(window, counted(callback), ...rest);
+  }
+}
+
+async function cpuSeconds(session) {
+  const { metrics } = await session.send('Performance.getMetrics');
+  return metrics.find((metric) => metric.name === 'TaskDuration').value;
+}
+
+async function watchIdle(program, where) {
+  const before = await program.page.evaluate(() => [window.wakeUps, window.axiomatica.frames]);
+  const cpu = await cpuSeconds(program.session);
+  await new Promise((resolve) => setTimeout(resolve, kWatch));
+  const used = (await cpuSeconds(program.session)) - cpu;
+  const after = await program.page.evaluate(() => [window.wakeUps, window.axiomatica.frames]);
+  assert.deepEqual(after, before, `wake-ups and pictures while waiting ${where}`);
+  console.log(`waiting ${where}: ${(100 * used / (kWatch / 1000)).toFixed(3)}% of a core over ${kWatch / 1000} s`);
+}
+
+run(() => withBrowser(async (browser, url) => {
+  const program = await Program.open(browser, url, { beforeStart: (page) => page.evaluateOnNewDocument(countWakeUps) });
+  await program.session.send('Performance.enable');
+  await program.type('a a');
+  await watchIdle(program, 'at the menu');
+  await program.type('7');
+  await watchIdle(program, "at the calculator's prompt");
+}));

@@ -1,0 +1,27 @@
+'use strict';
+
+// Keeps the site's files so that the program starts offline. The version is
+// the build's digest of the files: a new build is a new cache.
+const prefix = 'axiomatica-';
+const version = prefix + '@SITE_VERSION@';
+const files = [@SITE_FILES@];
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(version).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(
+    caches.keys()
+      .then((names) => names.filter((name) => name.startsWith(prefix) && name !== version))
+      .then((old) => Promise.all(old.map((name) => caches.delete(name))))
+      .then(() => self.clients.claim()));
+});
+
+self.addEventListener('fetch', (event) => {
+  if (event.request.method !== 'GET') return;
+  event.respondWith(
+    caches.open(version)
+      .then((cache) => cache.match(event.request, { ignoreSearch: true }))
+      .then((kept) => kept || fetch(event.request)));
+});
