@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/sdl_window/text_input.h"
 #include "platform/terminal/key_decoder.h"
+#include "platform/typed_text.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "platform/sdl_window/key_mapping.h"
-#include "platform/sdl_window/text_input.h"
+#include "platform/typed_text.h"
 #include "screen/cp437.h"
 
 namespace {

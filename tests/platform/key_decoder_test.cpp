@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl_window/text_input.h"
+#include "platform/typed_text.h"
 #include "screen/cp437.h"
 #include "screen/keys.h"
 

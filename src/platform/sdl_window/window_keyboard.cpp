@@ -3,7 +3,7 @@
 #include <SDL_keyboard.h>
 
 #include "platform/sdl_window/key_mapping.h"
-#include "platform/sdl_window/text_input.h"
+#include "platform/typed_text.h"
 
 WindowKeyboard::Outcome WindowKeyboard::handle(const SDL_Event& event) {
   switch (event.type) {

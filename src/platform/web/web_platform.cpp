@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/cursor_shape.h"
-#include "platform/sdl_window/text_input.h"
+#include "platform/typed_text.h"
 #include "platform/web/key_mapping.h"
 #include "screen/cp437.h"
 #include "screen/font.h"

@@ -1,4 +1,4 @@
-#include "platform/sdl_window/text_input.h"
+#include "platform/typed_text.h"
 
 #include "screen/cp437.h"
 #include "screen/keys.h"

@@ -1,10 +1,10 @@
-#include "platform/sdl_window/text_input.h"
+#include "platform/typed_text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(WindowText, TypedTextBecomesCp437Keys) {
+TEST(TypedText, BecomesCp437Keys) {
   using Keys = std::vector<std::string>;
   struct Case {
     const char* name;
