@@ -41,6 +41,13 @@ inline constexpr std::uint8_t kCtrlHome = 0x77;
 inline constexpr std::uint8_t kCtrlPgUp = 0x84;
 inline constexpr std::uint8_t kCtrlPgDn = 0x76;
 
+// F1..F10 (`number` 1-10) with the one modifier that counts: Alt over Ctrl
+// over Shift.
+inline std::string functionKey(int number, bool shift, bool ctrl, bool alt) {
+  const std::uint8_t first = alt ? kAltF1 : ctrl ? kCtrlF1 : shift ? kShiftF1 : kF1;
+  return extended(static_cast<std::uint8_t>(first + number - 1));
+}
+
 }  // namespace keys
 
 // The keyboard's type-ahead buffer. A backend stops moving keys into it when it

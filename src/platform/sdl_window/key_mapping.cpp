@@ -5,7 +5,6 @@
 
 namespace {
 
-
 bool held(Uint16 modifiers, SDL_Keymod which) { return (modifiers & which) != 0; }
 
 // The cursor and editing keys, from the main block or from the keypad with
@@ -52,16 +51,8 @@ std::string editingKey(SDL_Keycode key, Uint16 modifiers) {
 
 std::string functionKey(SDL_Keycode key, Uint16 modifiers) {
   if (key < SDLK_F1 || key > SDLK_F10) return {};
-  const auto offset = static_cast<std::uint8_t>(key - SDLK_F1);
-  std::uint8_t first = keys::kF1;
-  if (held(modifiers, KMOD_ALT)) {
-    first = keys::kAltF1;
-  } else if (held(modifiers, KMOD_CTRL)) {
-    first = keys::kCtrlF1;
-  } else if (held(modifiers, KMOD_SHIFT)) {
-    first = keys::kShiftF1;
-  }
-  return keys::extended(static_cast<std::uint8_t>(first + offset));
+  return keys::functionKey(key - SDLK_F1 + 1, held(modifiers, KMOD_SHIFT), held(modifiers, KMOD_CTRL),
+                           held(modifiers, KMOD_ALT));
 }
 
 }  // namespace

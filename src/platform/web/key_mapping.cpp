@@ -46,15 +46,7 @@ std::string functionKey(std::string_view key, WebModifiers modifiers) {
     number = number * 10 + (c - '0');
   }
   if (number < 1 || number > kFunctionKeys) return {};
-  std::uint8_t first = keys::kF1;
-  if (modifiers.alt) {
-    first = keys::kAltF1;
-  } else if (modifiers.ctrl) {
-    first = keys::kCtrlF1;
-  } else if (modifiers.shift) {
-    first = keys::kShiftF1;
-  }
-  return keys::extended(static_cast<std::uint8_t>(first + number - 1));
+  return keys::functionKey(number, modifiers.shift, modifiers.ctrl, modifiers.alt);
 }
 
 // The one character a key types, which code page 437 must hold.
