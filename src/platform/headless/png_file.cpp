@@ -1,29 +1,22 @@
 #include "platform/headless/png_file.h"
 
-#include <png.h>
+#include <algorithm>
+#include <fstream>
 
-#include <cstdio>
+#include "platform/png_encoding.h"
 
 bool writePng(const std::filesystem::path& path, const Picture& picture) {
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!png || !info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(file);
-    return false;
-  }
-  png_init_io(png, file);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height), 8,
-               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int y = 0; y < picture.height; ++y) {
-    auto* row = reinterpret_cast<png_bytep>(const_cast<Rgb*>(&picture.pixels[static_cast<std::size_t>(y) * picture.width]));
-    png_write_row(png, row);
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(file) == 0;
+  const std::string bytes = encodePng({picture.width, picture.height}, [&](int y, std::vector<std::uint8_t>& row) {
+    const auto first = picture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * picture.width;
+    auto out = row.begin();
+    std::for_each(first, first + picture.width, [&](Rgb pixel) {
+      *out++ = pixel.r;
+      *out++ = pixel.g;
+      *out++ = pixel.b;
+    });
+  });
+  if (bytes.empty()) return false;
+  std::ofstream file(path, std::ios::binary);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return file.good();
 }
-
