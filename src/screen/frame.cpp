@@ -4,6 +4,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include "screen/cp437.h"
+
 Frame frameOfMode(DisplayMode mode) {
   const ModeFacts& facts = factsOf(mode);
   Frame frame;
@@ -119,5 +121,14 @@ FrameChange KeptFrame::changeTo(const Frame& next) const {
 std::string KeptFrame::row(int r) const {
   std::string text(kColumns, ' ');
   for (int column = 1; column <= kColumns; ++column) text[column - 1] = static_cast<char>(cell(r, column).code);
+  return text;
+}
+
+std::string KeptFrame::text() const {
+  std::string text;
+  for (int r = 1; r <= kRows; ++r) {
+    text += cp437::toUtf8(row(r));
+    text += '\n';
+  }
   return text;
 }

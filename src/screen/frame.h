@@ -118,6 +118,9 @@ struct KeptFrame {
   // Row `row` (1-25) as its 80 CP437 codes; in a graphics mode the characters
   // last printed into the cells.
   std::string row(int row) const;
+  // The 25 rows as UTF-8 (code page 437 shown as Unicode), each ended by a line
+  // end.
+  std::string text() const;
 
   friend bool operator==(const KeptFrame& a, const KeptFrame& b) { return !a.changeTo(b.view()).any(); }
 };

@@ -6,16 +6,6 @@
 #include "platform/headless/png_file.h"
 #include "platform/picture.h"
 #include "platform/picture_scaling.h"
-#include "screen/cp437.h"
-
-std::string snapshotText(const Snapshot& snapshot) {
-  std::string text;
-  for (int r = 1; r <= kRows; ++r) {
-    text += cp437::toUtf8(snapshot.row(r));
-    text += '\n';
-  }
-  return text;
-}
 
 bool writeSnapshot(const std::filesystem::path& dir, int number, const Snapshot& snapshot, std::string& error,
                    int screenWidth) {
@@ -24,7 +14,7 @@ bool writeSnapshot(const std::filesystem::path& dir, int number, const Snapshot&
   const std::filesystem::path text = dir / (std::string(name) + ".txt");
   const std::filesystem::path png = dir / (std::string(name) + ".png");
   std::ofstream out(text, std::ios::binary);
-  out << snapshotText(snapshot);
+  out << snapshot.text();
   out.close();
   if (!out) {
     error = "cannot write " + text.string();

@@ -8,9 +8,6 @@
 // What the screen showed at one wait for a key.
 using Snapshot = KeptFrame;
 
-// The 25 rows as UTF-8 lines of 80 characters each.
-std::string snapshotText(const Snapshot& snapshot);
-
 // Writes DIR/NNN.txt and DIR/NNN.png: the native picture of the mode, or with
 // a `screenWidth` the picture as a 4:3 screen of that width shows it.
 // Returns false with a reason in `error` when a file cannot be written.

@@ -7,7 +7,6 @@
 #include "platform/cursor_shape.h"
 #include "platform/typed_text.h"
 #include "platform/web/key_mapping.h"
-#include "screen/cp437.h"
 #include "screen/font.h"
 
 // The page's side, in web_platform.js.
@@ -62,7 +61,7 @@ void WebPlatform::present(const Frame& frame) {
   kept_.keep(frame);
   if (!shown_ || change.picture()) {
     showPicture(frame, shown_ ? repaintedRows(change, frame) : PixelRows{0, frame.height - 1});
-    showRows(frame);
+    showRows();
   }
   // The cursor's colour is that of its cell, which the picture may change.
   showCursor(frame);
@@ -84,14 +83,8 @@ void WebPlatform::showPicture(const Frame& frame, PixelRows rows) {
   web_show_picture(rgba_.data(), picture_.width, picture_.height, rows.top, rows.bottom - rows.top + 1);
 }
 
-void WebPlatform::showRows(const Frame& frame) {
-  std::string rows;
-  for (int row = 1; row <= kRows; ++row) {
-    std::string codes(kColumns, ' ');
-    for (int column = 1; column <= kColumns; ++column) codes[column - 1] = static_cast<char>(frame.cell(row, column).code);
-    rows += cp437::toUtf8(codes);
-    if (row < kRows) rows += '\n';
-  }
+void WebPlatform::showRows() {
+  std::string rows = kept_.text();
   if (rows == rows_) return;
   rows_ = std::move(rows);
   web_show_rows(rows_.c_str());

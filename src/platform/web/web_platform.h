@@ -35,7 +35,7 @@ class WebPlatform final : public Platform {
 
  private:
   void showPicture(const Frame& frame, PixelRows rows);
-  void showRows(const Frame& frame);
+  void showRows();
   void showCursor(const Frame& frame);
   void movePending(KeyBuffer& keys);
 
@@ -43,6 +43,6 @@ class WebPlatform final : public Platform {
   bool shown_ = false;
   Picture picture_;
   std::vector<std::uint8_t> rgba_;  // the picture as the canvas takes it
-  std::string rows_;                // the 25 rows as UTF-8, one line each
+  std::string rows_;                // the 25 rows as UTF-8, a line each
   std::deque<std::string> pending_;  // keys typed that the program has not taken yet
 };

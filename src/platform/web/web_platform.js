@@ -229,8 +229,9 @@ mergeInto(LibraryManager.library, {
 
   web_show_rows__deps: ['$webScreen'],
   web_show_rows: function(text) {
-    UTF8ToString(text).split('\n').forEach(function(line, row) {
-      if (webScreen.rows[row].textContent !== line) webScreen.rows[row].textContent = line;
+    var lines = UTF8ToString(text).split('\n');
+    webScreen.rows.forEach(function(element, row) {
+      if (element.textContent !== lines[row]) element.textContent = lines[row];
     });
   },
 
