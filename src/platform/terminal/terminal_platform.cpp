@@ -109,7 +109,14 @@ class TerminalPlatform : public Platform {
       const int ready = poll(fds, 2, timeout);
       if (ready < 0 && errno != EINTR) return false;
       if (ready > 0 && (fds[0].revents & POLLIN)) onSignals();
-      if (ready > 0 && fds[1].revents) readInput(keys);
+      if (ready > 0 && fds[1].revents) {
+        // A byte makes at most one key, so reading no more than the buffer's
+        // room leaves the rest of a long paste waiting in the system (the odd
+        // key over, an Esc held back from the last read, waits in `decoded_`).
+        readInput(KeyBuffer::kCapacity - keys.size());
+        // Answers that come after the start's wait are of no use any more.
+        decoder_.takeReplies();
+      }
       if (decoder_.pending() && Clock::now() >= lastInput_ + kLoneEscapeWait) add(decoder_.flush());
     }
   }
@@ -126,15 +133,7 @@ class TerminalPlatform : public Platform {
       const int ready = poll(&input, 1, millisecondsUntil(deadline));
       if (ready < 0 && errno == EINTR) continue;
       if (ready <= 0) break;
-      char bytes[kLargestRead];
-      const ssize_t count = read(session_->inputFd(), bytes, sizeof bytes);
-      if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-      if (count <= 0) {
-        gone_ = true;
-        break;
-      }
-      lastInput_ = Clock::now();
-      add(decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count))));
+      readInput(kLargestRead);
       for (const TerminalReply& reply : decoder_.takeReplies()) answers.take(reply);
     }
     return answers;
@@ -146,13 +145,11 @@ class TerminalPlatform : public Platform {
     return fromWindow.known() ? fromWindow : reportedCell_;
   }
 
-  void readInput(const KeyBuffer& keys) {
-    // A byte makes at most one key, so reading no more than the buffer's room
-    // leaves the rest of a long paste waiting in the system (the odd key over,
-    // an Esc held back from the last read, waits in `decoded_`).
+  // Reads at most `room` bytes and decodes them; the terminal's answers among
+  // them wait in the decoder for whoever asked.
+  void readInput(std::size_t room) {
     char bytes[kLargestRead];
-    const std::size_t room = std::min(kLargestRead, KeyBuffer::kCapacity - keys.size());
-    const ssize_t count = read(session_->inputFd(), bytes, room);
+    const ssize_t count = read(session_->inputFd(), bytes, std::min(room, kLargestRead));
     if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
     if (count <= 0) {
       gone_ = true;  // end of input or a hangup: the terminal is gone
@@ -160,8 +157,6 @@ class TerminalPlatform : public Platform {
     }
     lastInput_ = Clock::now();
     add(decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count))));
-    // Answers that come after the start's wait are of no use any more.
-    decoder_.takeReplies();
   }
 
   void add(std::vector<std::string> keys) {
