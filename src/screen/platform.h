@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
+#include <string_view>
 
 #include "screen/frame.h"
 #include "screen/keys.h"
@@ -8,6 +10,11 @@
 // The timeout of a pump that waits for nothing but a key (or the end): the
 // backend wakes for nothing else it need not show.
 inline constexpr std::chrono::milliseconds kNoTimeLimit = std::chrono::milliseconds::max();
+
+// A wish of the user's to move through what has been shown rather than to
+// answer the page: a place back, forward again, or to the main menu. It is
+// not a key: no page ever sees it.
+enum class Navigation { Back, Forward, Menu };
 
 // Where the Screen meets the world. The Screen asks its platform to show the
 // current frame and to hand over keys; a backend never interprets what the
@@ -31,4 +38,12 @@ class Platform {
 
   // The line editor's refusal sound; never blocks.
   virtual void bell() = 0;
+
+  // The navigation the user asked for since the last call, taken once. A pump
+  // or a pause returns early when one is pending.
+  virtual std::optional<Navigation> takeNavigation() { return std::nullopt; }
+
+  // Names where the user is, for the window's, the terminal's or the tab's
+  // title.
+  virtual void setTitle(std::string_view title) { static_cast<void>(title); }
 };
