@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "screen/color.h"
 #include "screen/font.h"
@@ -46,13 +48,14 @@ void print(KeptFrame& page, int row, int column, std::string_view text) {
 
 // Every pixel of the 80x25 cells where they stand shows the frame's picture,
 // within the rounding of sixel's percentages.
-void expectShowsPicture(const PixelTerminal& terminal, const KeptFrame& page, const PictureTerminal& terminalKind) {
+void expectShowsPicture(const PixelTerminal& terminal, const KeptFrame& page, const PictureTerminal& terminalKind,
+                        PixelSize largest = {}) {
   const Frame frame = page.view();
-  const PictureLayout layout = pictureLayoutFor(terminalKind.cell, frame.width, frame.height);
+  const PictureLayout layout = pictureLayoutFor(terminalKind.cell, frame.width, frame.height, largest);
   const IndexedImage image = terminalPictureOf(frame, layout);
   const Placement placement = placementIn(terminalKind.size);
-  const int left = placement.left * terminalKind.cell.width;
-  const int top = placement.top * terminalKind.cell.height;
+  const int left = (placement.left + layout.cells.left - 1) * terminalKind.cell.width;
+  const int top = (placement.top + layout.cells.top - 1) * terminalKind.cell.height;
   for (int y = 0; y < layout.height; ++y)
     for (int x = 0; x < layout.width; ++x) {
       const Rgb shown = terminal.at(left + x, top + y);
@@ -136,6 +139,8 @@ TEST(PicturePainter, DrawsCellsWhereNoPictureCanStand) {
       {"a terminal without pictures (tmux, screen)", PictureProtocol::None, {80, 26}, {10, 20}},
       {"sixel with no row below the picture", PictureProtocol::Sixel, {120, 25}, {10, 20}},
       {"cells of an unknown size", PictureProtocol::Sixel, {80, 26}, {}},
+      {"cells of a size no screen has", PictureProtocol::Sixel, {80, 26}, {65535, 65535}},
+      {"a picture larger than any made", PictureProtocol::Sixel, {80, 26}, {150, 20}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -147,6 +152,36 @@ TEST(PicturePainter, DrawsCellsWhereNoPictureCanStand) {
     EXPECT_NE(bytes.find("Points"), std::string::npos);
     EXPECT_FALSE(sendsPictures(painter.repaint(c.size, c.cell) + painter.paintTooSmall({40, 10}) + painter.removal()));
   }
+}
+
+// The width and height a sixel graphic declares, in its raster attributes.
+std::pair<int, int> sixelSize(std::string_view bytes) {
+  const std::size_t at = bytes.find("q\"1;1;");
+  if (at == std::string_view::npos) return {0, 0};
+  int width = 0, height = 0;
+  std::sscanf(std::string(bytes.substr(at + 6, 20)).c_str(), "%d;%d", &width, &height);
+  return {width, height};
+}
+
+TEST(PicturePainter, FitsThePictureInsideTheLargestTheTerminalTakes) {
+  // xterm with a 14-point font takes sixel graphics of at most 1000x1000.
+  const PictureTerminal xterm{"xterm, larger text", PictureProtocol::Sixel, {80, 26}, {13, 29}};
+  KeptFrame page = figurePage();
+  print(page, 2, 30, "Terms of a Circle");
+  PicturePainter painter(xterm.protocol, ColorDepth::TrueColor);
+  painter.setLargestPicture({1000, 1000});
+  const std::string bytes = painter.paint(page.view(), xterm.size, xterm.cell);
+  const auto [width, height] = sixelSize(bytes);
+  EXPECT_LE(width, 1000);
+  EXPECT_LE(height, 1000);
+  EXPECT_GE(width, 640);
+  PixelTerminal terminal(xterm.size.columns, xterm.size.rows, xterm.cell.width, xterm.cell.height);
+  terminal.write(bytes);
+  EXPECT_EQ(terminal.sixelsDrawn(), 1);
+  expectShowsPicture(terminal, page, xterm, {1000, 1000});
+
+  painter.setLargestPicture({600, 600});
+  EXPECT_FALSE(sendsPictures(painter.paint(page.view(), xterm.size, xterm.cell)));
 }
 
 TEST(PicturePainter, AResizeDrawsThePictureAgainWhereTheCellsNowStand) {

@@ -31,6 +31,47 @@ TEST(PictureLayout, KeepsTheScreenFourByThreeCentredInTheCells) {
   }
 }
 
+TEST(PictureLayout, FitsInsideTheLargestPictureTheTerminalTakes) {
+  struct Case {
+    const char* name;
+    CellSize cell;
+    PixelSize largest;
+    CellRect cells;  // empty: no picture
+  };
+  const Case cases[] = {
+      {"no limit said", {13, 29}, {}, {1, 1, 25, 80}},
+      {"within the limit", {10, 20}, {1000, 1000}, {1, 1, 25, 80}},
+      {"larger text: the middle 76 columns", {13, 29}, {1000, 1000}, {1, 3, 25, 78}},
+      {"both ways", {16, 48}, {1000, 1000}, {3, 10, 22, 71}},
+      {"less than 640x350 left", {10, 20}, {600, 1000}, {}},
+      {"a limit the cells keep within", {5, 10}, {600, 300}, {1, 1, 25, 80}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PictureLayout layout = pictureLayoutFor(c.cell, 640, 350, c.largest);
+    EXPECT_EQ(layout.empty(), c.cells.empty());
+    if (layout.empty()) continue;
+    EXPECT_EQ(layout.cells, c.cells);
+    EXPECT_EQ(layout.width, (c.cells.right - c.cells.left + 1) * c.cell.width);
+    EXPECT_EQ(layout.height, (c.cells.bottom - c.cells.top + 1) * c.cell.height);
+    if (c.largest.width > 0) {
+      EXPECT_LE(layout.width, c.largest.width);
+      EXPECT_LE(layout.height, c.largest.height);
+    }
+    EXPECT_LE(layout.screenLeft + layout.screenWidth, layout.width);
+    EXPECT_LE(layout.screenTop + layout.screenHeight, layout.height);
+  }
+}
+
+TEST(PictureLayout, SizesNoRealScreenHasGiveNoPicture) {
+  const CellSize cells[] = {{0, 0}, {10, 0}, {-8, 16}, {65535, 65535}, {1000, 500}, {257, 20}, {10, 513}, {103, 20}, {20, 328}};
+  for (const CellSize cell : cells) {
+    SCOPED_TRACE(::testing::Message() << cell.width << "x" << cell.height);
+    EXPECT_TRUE(pictureLayoutFor(cell, 640, 350).empty());
+  }
+  EXPECT_FALSE(pictureLayoutFor({102, 327}, 640, 350).empty());  // the largest picture made: 8160x8175
+}
+
 // A sixteen-colour frame whose pixels are stripes one pixel wide, across or down.
 struct StripedFrame {
   std::array<Cell, kRows * kColumns> cells{};

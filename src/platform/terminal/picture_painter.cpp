@@ -24,10 +24,10 @@ void PicturePainter::remember(const Frame& frame) {
   }
 }
 
-bool PicturePainter::showsPicture(DisplayMode mode, TerminalSize size, CellSize cell) const {
-  if (protocol_ == PictureProtocol::None || mode == DisplayMode::Text || !cell.known()) return false;
+bool PicturePainter::showsPicture(const Frame& frame, TerminalSize size, CellSize cell) const {
+  if (protocol_ == PictureProtocol::None || frame.mode == DisplayMode::Text) return false;
   const Placement placement = placementIn(size);
-  if (!placement.fits) return false;
+  if (!placement.fits || pictureLayoutFor(cell, frame.width, frame.height, largest_).empty()) return false;
   return protocol_ != PictureProtocol::Sixel || size.rows > placement.top + kRows;
 }
 
@@ -35,7 +35,7 @@ std::string PicturePainter::paint(const Frame& frame, TerminalSize size, CellSiz
   if (protocol_ == PictureProtocol::None) return cells_.paint(frame, size);
   const bool changed = !kept_ || kept_->changeTo(frame).any();
   remember(frame);
-  if (showsPicture(frame.mode, size, cell)) return paintPicture(size, cell, changed);
+  if (showsPicture(frame, size, cell)) return paintPicture(size, cell, changed);
   if (!pictureShown_ && !redrawAll_) return cells_.paint(frame, size);
   // The cell painter's idea of the screen is out of date.
   std::string out = pictureShown_ ? removal() : std::string();
@@ -64,7 +64,7 @@ std::string PicturePainter::removal() const {
 
 std::string PicturePainter::paintPicture(TerminalSize size, CellSize cell, bool changed) {
   const Frame frame = kept_->view();
-  const PictureLayout layout = pictureLayoutFor(cell, frame.width, frame.height);
+  const PictureLayout layout = pictureLayoutFor(cell, frame.width, frame.height, largest_);
   const bool everything = redrawAll_ || !pictureShown_ || size != size_ || layout != layout_;
   if (!everything && !changed) return {};
   IndexedImage image = terminalPictureOf(frame, layout);
@@ -72,7 +72,7 @@ std::string PicturePainter::paintPicture(TerminalSize size, CellSize cell, bool 
   placement_ = placementIn(size);
   std::string out;
   if (everything) {
-    out = std::string(kResetAndClear) + picturePart(image, {1, 1, kRows, kColumns});
+    out = std::string(kResetAndClear) + picturePart(image, layout.cells);
   } else {
     const CellRect changed = changedCells(shown_, image, layout);
     if (changed.empty()) return {};
@@ -90,16 +90,17 @@ std::string PicturePainter::paintPicture(TerminalSize size, CellSize cell, bool 
 // painted over the image, whichever takes fewer bytes (a part of less than a
 // quarter of the picture always does, and the whole is not encoded for it).
 std::string PicturePainter::picturePart(const IndexedImage& image, CellRect cells) const {
-  const CellRect whole{1, 1, kRows, kColumns};
+  const CellRect whole = layout_.cells;
   const IndexedImage part = cells == whole ? image : cropped(image, layout_, cells);
   if (protocol_ == PictureProtocol::Sixel)
     return moveTo(placement_.top + cells.top, placement_.left + cells.left) + sixelOf(part);
   auto sentWhole = [&] {
-    return moveTo(placement_.top + 1, placement_.left + 1) + kitty::transmitAndPlace(pngOf(image), kColumns, kRows);
+    return moveTo(placement_.top + whole.top, placement_.left + whole.left) +
+           kitty::transmitAndPlace(pngOf(image), whole.right - whole.left + 1, whole.bottom - whole.top + 1);
   };
   if (cells == whole) return sentWhole();
-  std::string edit = kitty::editImage(pngOf(part), (cells.left - 1) * layout_.cell.width,
-                                      (cells.top - 1) * layout_.cell.height);
+  std::string edit = kitty::editImage(pngOf(part), (cells.left - whole.left) * layout_.cell.width,
+                                      (cells.top - whole.top) * layout_.cell.height);
   if (part.pixels.size() * 4 < image.pixels.size()) return edit;
   std::string full = sentWhole();
   return edit.size() <= full.size() ? edit : full;

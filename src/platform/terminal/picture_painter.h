@@ -25,6 +25,10 @@ class PicturePainter {
 
   std::string paint(const Frame& frame, TerminalSize size, CellSize cell);
 
+  // The largest picture the terminal takes, once it has said (zero: no limit
+  // known); the picture is fitted inside it from the next frame on.
+  void setLargestPicture(PixelSize largest) { largest_ = largest; }
+
   // Keeps the frame without drawing it, for a later repaint.
   void remember(const Frame& frame);
 
@@ -39,11 +43,12 @@ class PicturePainter {
   std::string removal() const;
 
  private:
-  bool showsPicture(DisplayMode mode, TerminalSize size, CellSize cell) const;
+  bool showsPicture(const Frame& frame, TerminalSize size, CellSize cell) const;
   std::string paintPicture(TerminalSize size, CellSize cell, bool changed);
   std::string picturePart(const IndexedImage& image, CellRect cells) const;
 
   PictureProtocol protocol_;
+  PixelSize largest_;
   TerminalPainter cells_;
   std::optional<KeptFrame> kept_;
   bool redrawAll_ = true;

@@ -32,11 +32,25 @@ std::vector<std::uint8_t> pixelsWithCursor(const Frame& frame) {
 
 }  // namespace
 
-PictureLayout pictureLayoutFor(CellSize cell, int frameWidth, int frameHeight) {
+PictureLayout pictureLayoutFor(CellSize cell, int frameWidth, int frameHeight, PixelSize largest) {
+  if (!cell.known()) return {};
+  int columns = kColumns;
+  int rows = kRows;
+  if (largest.width > 0 && largest.height > 0) {
+    columns = std::min(columns, largest.width / cell.width);
+    rows = std::min(rows, largest.height / cell.height);
+    // Less than the sixteen-colour mode's own pixels would lose whole lines of its text.
+    const bool cut = columns < kColumns || rows < kRows;
+    if (cut && (columns * cell.width < 640 || rows * cell.height < 350)) return {};
+  }
   PictureLayout layout;
   layout.cell = cell;
-  layout.width = kColumns * cell.width;
-  layout.height = kRows * cell.height;
+  layout.width = columns * cell.width;
+  layout.height = rows * cell.height;
+  if (layout.width > kLargestPicture_px || layout.height > kLargestPicture_px) return {};
+  const int firstRow = 1 + (kRows - rows) / 2;
+  const int firstColumn = 1 + (kColumns - columns) / 2;
+  layout.cells = {firstRow, firstColumn, firstRow + rows - 1, firstColumn + columns - 1};
   const PixelRect screen = fourByThreeIn({layout.width, layout.height});
   auto widened = [](int size, int frameSize, int room) {
     const bool nearly = size < frameSize && frameSize <= room && (frameSize - size) * 50 <= frameSize;
@@ -69,8 +83,8 @@ IndexedImage terminalPictureOf(const Frame& frame, const PictureLayout& layout) 
 }
 
 IndexedImage cropped(const IndexedImage& image, const PictureLayout& layout, CellRect cells) {
-  const int left = (cells.left - 1) * layout.cell.width;
-  const int top = (cells.top - 1) * layout.cell.height;
+  const int left = (cells.left - layout.cells.left) * layout.cell.width;
+  const int top = (cells.top - layout.cells.top) * layout.cell.height;
   IndexedImage part{(cells.right - cells.left + 1) * layout.cell.width, (cells.bottom - cells.top + 1) * layout.cell.height, {}};
   part.pixels.resize(static_cast<std::size_t>(part.width) * part.height);
   for (int y = 0; y < part.height; ++y)
@@ -82,12 +96,12 @@ IndexedImage cropped(const IndexedImage& image, const PictureLayout& layout, Cel
 CellRect changedCells(const IndexedImage& before, const IndexedImage& after, const PictureLayout& layout) {
   CellRect changed{kRows + 1, kColumns + 1, 0, 0};
   const auto cellWidth = static_cast<std::size_t>(layout.cell.width);
-  for (int row = 1; row <= kRows; ++row) {
-    for (int column = 1; column <= kColumns; ++column) {
+  for (int row = layout.cells.top; row <= layout.cells.bottom; ++row) {
+    for (int column = layout.cells.left; column <= layout.cells.right; ++column) {
       bool differs = false;
       for (int y = 0; y < layout.cell.height && !differs; ++y) {
-        const std::size_t at =
-            static_cast<std::size_t>((row - 1) * layout.cell.height + y) * layout.width + (column - 1) * cellWidth;
+        const std::size_t at = static_cast<std::size_t>((row - layout.cells.top) * layout.cell.height + y) * layout.width +
+                               (column - layout.cells.left) * cellWidth;
         differs = std::memcmp(&before.pixels[at], &after.pixels[at], cellWidth) != 0;
       }
       if (!differs) continue;
