@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/terminal/kitty_graphics.h"
-#include "platform/terminal/png_encoder.h"
+#include "platform/terminal/palette_png.h"
 #include "platform/terminal/sixel_encoder.h"
 
 namespace {
@@ -96,10 +96,10 @@ std::string PicturePainter::picturePart(const IndexedImage& image, CellRect cell
     return moveTo(placement_.top + cells.top, placement_.left + cells.left) + sixelOf(part);
   auto sentWhole = [&] {
     return moveTo(placement_.top + whole.top, placement_.left + whole.left) +
-           kitty::transmitAndPlace(pngOf(image), whole.right - whole.left + 1, whole.bottom - whole.top + 1);
+           kitty::transmitAndPlace(palettePngOf(image), whole.right - whole.left + 1, whole.bottom - whole.top + 1);
   };
   if (cells == whole) return sentWhole();
-  std::string edit = kitty::editImage(pngOf(part), (cells.left - whole.left) * layout_.cell.width,
+  std::string edit = kitty::editImage(palettePngOf(part), (cells.left - whole.left) * layout_.cell.width,
                                       (cells.top - whole.top) * layout_.cell.height);
   if (part.pixels.size() * 4 < image.pixels.size()) return edit;
   std::string full = sentWhole();
