@@ -59,10 +59,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   };
 
   const std::string first = fits ? show(terminal) : painter.paintTooSmall(terminal);
-  const bool canShow = protocol != PictureProtocol::None && fits &&
-                       !pictureLayoutFor(cell, frame.width, frame.height, largest).empty() &&
-                       (protocol == PictureProtocol::Kitty || terminal.rows > placementIn(terminal).top + kRows);
-  require(pictures(first) == (canShow ? 1u : 0u));
+  // A sixel graphic with no row below it is drawn from the terminal's corner,
+  // where the limit counts the cells before it too.
+  const bool fromCorner = protocol == PictureProtocol::Sixel && terminal.rows <= placementIn(terminal).top + kRows;
+  const bool mayShow = protocol != PictureProtocol::None && fits &&
+                       !pictureLayoutFor(cell, frame.width, frame.height, largest).empty();
+  if (fromCorner) {
+    require(pictures(first) <= (mayShow ? 1u : 0u));
+  } else {
+    require(pictures(first) == (mayShow ? 1u : 0u));
+  }
 
   const int x = in.next16() % frame.width;
   const int y = in.next16() % frame.height;

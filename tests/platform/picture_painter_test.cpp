@@ -137,7 +137,6 @@ TEST(PicturePainter, DrawsCellsWhereNoPictureCanStand) {
   };
   const Case cases[] = {
       {"a terminal without pictures (tmux, screen)", PictureProtocol::None, {80, 26}, {10, 20}},
-      {"sixel with no row below the picture", PictureProtocol::Sixel, {120, 25}, {10, 20}},
       {"cells of an unknown size", PictureProtocol::Sixel, {80, 26}, {}},
       {"cells of a size no screen has", PictureProtocol::Sixel, {80, 26}, {65535, 65535}},
       {"a picture larger than any made", PictureProtocol::Sixel, {80, 26}, {150, 20}},
@@ -182,6 +181,53 @@ TEST(PicturePainter, FitsThePictureInsideTheLargestTheTerminalTakes) {
 
   painter.setLargestPicture({600, 600});
   EXPECT_FALSE(sendsPictures(painter.paint(page.view(), xterm.size, xterm.cell)));
+}
+
+TEST(PicturePainter, SixelWithNoRowBelowThePictureIsDrawnFromTheCornerWithoutScrolling) {
+  for (const TerminalSize size : {TerminalSize{80, 25}, TerminalSize{120, 25}}) {
+    SCOPED_TRACE(::testing::Message() << size.columns << "x" << size.rows);
+    const PictureTerminal xterm{"xterm, 25 rows", PictureProtocol::Sixel, size, {10, 20}};
+    KeptFrame page = figurePage();
+    print(page, 25, 1, "Number of sides? ");
+    page.cursor = {25, 18, true, false};
+    PicturePainter painter(xterm.protocol, ColorDepth::TrueColor);
+    PixelTerminal terminal(size.columns, size.rows, xterm.cell.width, xterm.cell.height);
+    const std::string whole = painter.paint(page.view(), size, xterm.cell);
+    terminal.write(whole);
+    // The picture keeps above the terminal's last row, which xterm leaves
+    // undrawn but for its first six pixel rows.
+    const auto [width, height] = sixelSize(whole);
+    EXPECT_LE(height, 24 * 20 + 6);
+    const PictureLayout layout = pictureLayoutFor(xterm.cell, 640, 350, {10000, 24 * 20});
+    EXPECT_EQ(layout.cells, (CellRect{1, 1, 24, 80}));
+    expectShowsPicture(terminal, page, xterm, {10000, 24 * 20});
+
+    print(page, 25, 18, "7");
+    page.cursor.column = 19;
+    const std::string typed = painter.paint(page.view(), size, xterm.cell);
+    terminal.write(typed);
+    expectShowsPicture(terminal, page, xterm, {10000, 24 * 20});
+    EXPECT_LT(typed.size(), 1000u);
+    EXPECT_EQ(terminal.sixelsDrawn(), 2);
+    EXPECT_EQ(terminal.scrolls(), 0);
+    EXPECT_EQ(typed.substr(typed.size() - 6), "\x1b[?80l");  // the mode is left as it was
+  }
+}
+
+TEST(PicturePainter, ACornerDrawnPictureKeepsItsFarEdgeWithinTheLimit) {
+  // xterm at 80x25 with a 14-point font, its sixel graphics at most 1000x1000.
+  const PictureTerminal xterm{"xterm, larger text", PictureProtocol::Sixel, {80, 25}, {13, 29}};
+  PicturePainter painter(xterm.protocol, ColorDepth::TrueColor);
+  painter.setLargestPicture({1000, 1000});
+  const KeptFrame page = figurePage();
+  const std::string bytes = painter.paint(page.view(), xterm.size, xterm.cell);
+  const auto [width, height] = sixelSize(bytes);
+  EXPECT_GT(width, 640);
+  EXPECT_LE(width, 1000);
+  EXPECT_LE(height, 1000);
+  PixelTerminal terminal(xterm.size.columns, xterm.size.rows, xterm.cell.width, xterm.cell.height);
+  terminal.write(bytes);
+  EXPECT_EQ(terminal.scrolls(), 0);
 }
 
 TEST(PicturePainter, AResizeDrawsThePictureAgainWhereTheCellsNowStand) {

@@ -15,9 +15,11 @@
 // sent again. The text mode, and a graphics mode where no picture can stand,
 // are drawn in cells by a TerminalPainter, as on any terminal.
 //
-// A picture needs the cells' size in pixels; sixel graphics also need a row
-// below the picture, since a sixel graphic that reaches the last row scrolls
-// the screen. The text cursor stays hidden while a picture shows.
+// A picture needs the cells' size in pixels, and stays within the largest
+// picture the terminal takes. A sixel graphic that reached the terminal's last
+// row would scroll the screen, so where no row is left below the picture, sixel
+// graphics are drawn in sixel display mode, placed from the terminal's corner.
+// The text cursor stays hidden while a picture shows.
 class PicturePainter {
  public:
   PicturePainter(PictureProtocol protocol, ColorDepth depth, CellPatterns patterns = CellPatterns::Braille)
@@ -44,6 +46,8 @@ class PicturePainter {
 
  private:
   bool showsPicture(const Frame& frame, TerminalSize size, CellSize cell) const;
+  bool drawsFromCorner(TerminalSize size) const;
+  PictureLayout layoutFor(const Frame& frame, TerminalSize size, CellSize cell) const;
   std::string paintPicture(TerminalSize size, CellSize cell, bool changed);
   std::string picturePart(const IndexedImage& image, CellRect cells) const;
 
@@ -59,4 +63,5 @@ class PicturePainter {
   PictureLayout layout_;
   TerminalSize size_;
   Placement placement_;
+  bool fromCorner_ = false;
 };

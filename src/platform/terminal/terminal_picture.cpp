@@ -32,13 +32,30 @@ std::vector<std::uint8_t> pixelsWithCursor(const Frame& frame) {
 
 }  // namespace
 
-PictureLayout pictureLayoutFor(CellSize cell, int frameWidth, int frameHeight, PixelSize largest) {
+namespace {
+
+// How many of `count` cells of `size` pixels fit in `largest` pixels, taken
+// from the middle of them. Counted from `before` pixels ahead of the first
+// cell, the cells before the middle ones count too.
+int cellsWithin(int count, int size, int largest, std::optional<int> before) {
+  int within = std::clamp((largest - before.value_or(0)) / size, 0, count);
+  const auto end = [&] { return *before + ((count - within) / 2 + within) * size; };
+  while (before && within > 0 && end() > largest) --within;
+  return within;
+}
+
+}  // namespace
+
+PictureLayout pictureLayoutFor(CellSize cell, int frameWidth, int frameHeight, PixelSize largest,
+                               std::optional<PixelSize> fromCorner) {
   if (!cell.known()) return {};
   int columns = kColumns;
   int rows = kRows;
   if (largest.width > 0 && largest.height > 0) {
-    columns = std::min(columns, largest.width / cell.width);
-    rows = std::min(rows, largest.height / cell.height);
+    const std::optional<int> left = fromCorner ? std::optional(fromCorner->width) : std::nullopt;
+    const std::optional<int> above = fromCorner ? std::optional(fromCorner->height) : std::nullopt;
+    columns = cellsWithin(kColumns, cell.width, largest.width, left);
+    rows = cellsWithin(kRows, cell.height, largest.height, above);
     // Less than the sixteen-colour mode's own pixels would lose whole lines of its text.
     const bool cut = columns < kColumns || rows < kRows;
     if (cut && (columns * cell.width < 640 || rows * cell.height < 350)) return {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/pixel_geometry.h"
@@ -51,8 +52,11 @@ struct PictureLayout {
 };
 // Empty (no picture) where the cells' size is unknown, where the image would be
 // larger than any picture made, or where the terminal's `largest` picture (zero
-// where it did not say) leaves less than 640x350 of it.
-PictureLayout pictureLayoutFor(CellSize cell, int frameWidth, int frameHeight, PixelSize largest = {});
+// where it did not say) leaves less than 640x350 of it. A graphic drawn from the
+// terminal's corner counts into that limit the terminal's pixels left of and
+// above the 80x25 cells, `fromCorner`.
+PictureLayout pictureLayoutFor(CellSize cell, int frameWidth, int frameHeight, PixelSize largest = {},
+                               std::optional<PixelSize> fromCorner = {});
 
 // The frame's pixels, with the line-input cursor drawn in, enlarged
 // nearest-neighbour onto the layout's screen (each pixel of the image shows the
