@@ -25,7 +25,8 @@ struct PlotterPrompt {
 };
 
 PlotterPrompt plotterPrompt() {
-  HeadlessPlatform platform(parseKeyScript("a a 2 a a a a a a a a E a a a a a a a a a a a a a a 7"));
+  // E answers the adapter question with the sixteen-colour mode.
+  HeadlessPlatform platform(parseKeyScript("a a 2 a a E a a a a a a a a a a a a a 7"));
   std::vector<KeptFrame> waits;
   platform.onWait = [&](const Frame& frame) { waits.emplace_back(frame); };
   Screen screen(platform);
@@ -43,8 +44,16 @@ void report(benchmark::State& state, std::size_t bytes) {
   state.SetLabel(nameOf(static_cast<PictureProtocol>(state.range(0))));
 }
 
+// The page is the sixteen-colour mode's, or the benchmark says why not.
+bool isSixteenColour(benchmark::State& state, const PlotterPrompt& page) {
+  if (page.before.mode == DisplayMode::Ega) return true;
+  state.SkipWithError("the key script no longer reaches the sixteen-colour plotter page");
+  return false;
+}
+
 void sendWholePage(benchmark::State& state) {
   const PlotterPrompt page = plotterPrompt();
+  if (!isSixteenColour(state, page)) return;
   PicturePainter painter(static_cast<PictureProtocol>(state.range(0)), ColorDepth::TrueColor);
   painter.paint(page.before.view(), kTerminal, kCell);
   std::size_t bytes = 0;
@@ -57,6 +66,7 @@ BENCHMARK(sendWholePage)->Arg(static_cast<int>(PictureProtocol::Sixel))->Arg(sta
 // Each round types the character and takes it back: the time is for both.
 void sendTypedCharacter(benchmark::State& state) {
   const PlotterPrompt page = plotterPrompt();
+  if (!isSixteenColour(state, page)) return;
   PicturePainter painter(static_cast<PictureProtocol>(state.range(0)), ColorDepth::TrueColor);
   painter.paint(page.before.view(), kTerminal, kCell);
   std::size_t bytes = 0;

@@ -54,8 +54,8 @@ void expectShowsPicture(const PixelTerminal& terminal, const KeptFrame& page, co
   const PictureLayout layout = pictureLayoutFor(terminalKind.cell, frame.width, frame.height, largest);
   const IndexedImage image = terminalPictureOf(frame, layout);
   const Placement placement = placementIn(terminalKind.size);
-  const int left = (placement.left + layout.cells.left - 1) * terminalKind.cell.width;
-  const int top = (placement.top + layout.cells.top - 1) * terminalKind.cell.height;
+  const int left = (placement.left + layout.cells.column - 1) * terminalKind.cell.width;
+  const int top = (placement.top + layout.cells.row - 1) * terminalKind.cell.height;
   for (int y = 0; y < layout.height; ++y)
     for (int x = 0; x < layout.width; ++x) {
       const Rgb shown = terminal.at(left + x, top + y);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/cursor_shape.h"
 #include "platform/terminal/kitty_graphics.h"
 #include "platform/terminal/palette_png.h"
 #include "platform/terminal/sixel_encoder.h"
@@ -23,11 +24,11 @@ std::string moveTo(int row, int column) { return "\x1b[" + std::to_string(row) +
 void PicturePainter::remember(const Frame& frame) {
   if (protocol_ == PictureProtocol::None) {
     cells_.remember(frame);
-  } else if (kept_) {
-    kept_->keep(frame);
-  } else {
-    kept_.emplace(frame);
+    return;
   }
+  tracker_.show(frame);
+  // What it changed is not drawn: the next picture is drawn whole.
+  redrawAll_ = true;
 }
 
 bool PicturePainter::showsPicture(const Frame& frame, TerminalSize size, CellSize cell) const {
@@ -54,9 +55,9 @@ PictureLayout PicturePainter::layoutFor(const Frame& frame, TerminalSize size, C
 
 std::string PicturePainter::paint(const Frame& frame, TerminalSize size, CellSize cell) {
   if (protocol_ == PictureProtocol::None) return cells_.paint(frame, size);
-  const bool changed = !kept_ || kept_->changeTo(frame).any();
-  remember(frame);
-  if (showsPicture(frame, size, cell)) return paintPicture(size, cell, changed);
+  const PixelRect cursorBefore = cursorShape(tracker_.shown().view());
+  const FrameChange change = tracker_.show(frame);
+  if (showsPicture(frame, size, cell)) return paintPicture(size, cell, change, cursorBefore);
   if (!pictureShown_ && !redrawAll_) return cells_.paint(frame, size);
   // The cell painter's idea of the screen is out of date.
   std::string out = pictureShown_ ? removal() : std::string();
@@ -68,8 +69,8 @@ std::string PicturePainter::paint(const Frame& frame, TerminalSize size, CellSiz
 
 std::string PicturePainter::repaint(TerminalSize size, CellSize cell) {
   redrawAll_ = true;
-  if (protocol_ == PictureProtocol::None || !kept_) return cells_.repaint(size);
-  return paint(kept_->view(), size, cell);
+  if (protocol_ == PictureProtocol::None || !tracker_.holdsFrame()) return cells_.repaint(size);
+  return paint(tracker_.shown().view(), size, cell);
 }
 
 std::string PicturePainter::paintTooSmall(TerminalSize size) {
@@ -83,27 +84,29 @@ std::string PicturePainter::removal() const {
   return protocol_ == PictureProtocol::Kitty ? kitty::deleteImage() : std::string();
 }
 
-std::string PicturePainter::paintPicture(TerminalSize size, CellSize cell, bool changed) {
-  const Frame frame = kept_->view();
+// The whole picture where anything but the frame changed; otherwise the cells
+// showing the pixels that changed, and where the cursor (drawn into the
+// picture) stood and stands.
+std::string PicturePainter::paintPicture(TerminalSize size, CellSize cell, const FrameChange& change,
+                                         PixelRect cursorBefore) {
+  const Frame frame = tracker_.shown().view();
   const PictureLayout layout = layoutFor(frame, size, cell);
-  const bool everything = redrawAll_ || !pictureShown_ || size != size_ || layout != layout_;
-  if (!everything && !changed) return {};
-  IndexedImage image = terminalPictureOf(frame, layout);
+  const bool everything = redrawAll_ || !pictureShown_ || size != size_ || layout != layout_ || change.layout;
+  CellRect cells = layout.cells;
+  if (!everything) {
+    const PixelRect cursor = change.cursor ? unite(cursorBefore, cursorShape(frame)) : PixelRect{};
+    cells = cellsShowing(layout, unite(change.pixels, cursor), frame.width, frame.height);
+    if (cells.empty()) return {};
+  }
+  const IndexedImage image = terminalPictureOf(frame, layout);
   layout_ = layout;
   placement_ = placementIn(size);
   fromCorner_ = drawsFromCorner(size);
-  std::string out;
-  if (everything) {
-    out = std::string(kResetAndClear) + picturePart(image, layout.cells);
-  } else {
-    const CellRect changed = changedCells(shown_, image, layout);
-    if (changed.empty()) return {};
-    out = picturePart(image, changed);
-  }
+  std::string out = everything ? std::string(kResetAndClear) : std::string();
+  out += picturePart(image, cells);
   redrawAll_ = false;
   pictureShown_ = true;
   size_ = size;
-  shown_ = std::move(image);
   return out;
 }
 
@@ -115,20 +118,20 @@ std::string PicturePainter::paintPicture(TerminalSize size, CellSize cell, bool 
 std::string PicturePainter::picturePart(const IndexedImage& image, CellRect cells) const {
   const CellRect whole = layout_.cells;
   const IndexedImage part = cells == whole ? image : cropped(image, layout_, cells);
+  const PixelSize cell{layout_.cell.width, layout_.cell.height};
   if (protocol_ == PictureProtocol::Sixel && fromCorner_) {
-    const int left = (placement_.left + cells.left - 1) * layout_.cell.width;
-    const int top = (placement_.top + cells.top - 1) * layout_.cell.height;
-    return std::string(kSixelDisplayModeOn) + sixelOf(part, left, top) + std::string(kSixelDisplayModeOff);
+    const PixelRect at = pixelsOfCells({placement_.top + cells.row, placement_.left + cells.column, 1, 1}, cell);
+    return std::string(kSixelDisplayModeOn) + sixelOf(part, at.x, at.y) + std::string(kSixelDisplayModeOff);
   }
   if (protocol_ == PictureProtocol::Sixel)
-    return moveTo(placement_.top + cells.top, placement_.left + cells.left) + sixelOf(part);
+    return moveTo(placement_.top + cells.row, placement_.left + cells.column) + sixelOf(part);
   auto sentWhole = [&] {
-    return moveTo(placement_.top + whole.top, placement_.left + whole.left) +
-           kitty::transmitAndPlace(palettePngOf(image), whole.right - whole.left + 1, whole.bottom - whole.top + 1);
+    return moveTo(placement_.top + whole.row, placement_.left + whole.column) +
+           kitty::transmitAndPlace(palettePngOf(image), whole.columns, whole.rows);
   };
   if (cells == whole) return sentWhole();
-  std::string edit = kitty::editImage(palettePngOf(part), (cells.left - whole.left) * layout_.cell.width,
-                                      (cells.top - whole.top) * layout_.cell.height);
+  const PixelRect at = pixelsOfCells({cells.row - whole.row + 1, cells.column - whole.column + 1, 1, 1}, cell);
+  std::string edit = kitty::editImage(palettePngOf(part), at.x, at.y);
   if (part.pixels.size() * 4 < image.pixels.size()) return edit;
   std::string full = sentWhole();
   return edit.size() <= full.size() ? edit : full;

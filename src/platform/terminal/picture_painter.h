@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "platform/terminal/picture_support.h"
@@ -11,9 +10,10 @@
 // Turns frames into the bytes that show them on a terminal, as pictures where
 // it can show them: a graphics-mode frame becomes one picture over the 80x25
 // cells (text, figures and the line-input cursor alike, exactly as the window
-// shows them), and after that only the rectangle of cells a change touches is
-// sent again. The text mode, and a graphics mode where no picture can stand,
-// are drawn in cells by a TerminalPainter, as on any terminal.
+// shows them), and after that only the rectangle of cells showing what the
+// frame tracker says changed is sent again. The text mode, and a graphics
+// mode where no picture can stand, are drawn in cells by a TerminalPainter,
+// as on any terminal.
 //
 // A picture needs the cells' size in pixels, and stays within the largest
 // picture the terminal takes. A sixel graphic that reached the terminal's last
@@ -48,18 +48,17 @@ class PicturePainter {
   bool showsPicture(const Frame& frame, TerminalSize size, CellSize cell) const;
   bool drawsFromCorner(TerminalSize size) const;
   PictureLayout layoutFor(const Frame& frame, TerminalSize size, CellSize cell) const;
-  std::string paintPicture(TerminalSize size, CellSize cell, bool changed);
+  std::string paintPicture(TerminalSize size, CellSize cell, const FrameChange& change, PixelRect cursorBefore);
   std::string picturePart(const IndexedImage& image, CellRect cells) const;
 
   PictureProtocol protocol_;
   PixelSize largest_;
   TerminalPainter cells_;
-  std::optional<KeptFrame> kept_;
+  FrameTracker tracker_;
   bool redrawAll_ = true;
 
   // The picture the terminal shows, if it shows one.
   bool pictureShown_ = false;
-  IndexedImage shown_;
   PictureLayout layout_;
   TerminalSize size_;
   Placement placement_;

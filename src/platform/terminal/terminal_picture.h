@@ -63,9 +63,10 @@ PictureLayout pictureLayoutFor(CellSize cell, int frameWidth, int frameHeight, P
 // frame pixel under its centre).
 IndexedImage terminalPictureOf(const Frame& frame, const PictureLayout& layout);
 
-// The image's pixels under `cells` (cells of the 80x25 area).
+// The image's pixels under `cells` (cells of the 80x25 area, within the
+// layout's).
 IndexedImage cropped(const IndexedImage& image, const PictureLayout& layout, CellRect cells);
 
-// The smallest rectangle of cells holding every cell whose pixels differ
-// between two images of the same layout; empty when none does.
-CellRect changedCells(const IndexedImage& before, const IndexedImage& after, const PictureLayout& layout);
+// The smallest rectangle of the layout's cells that holds every pixel of the
+// image showing one of the frame's `pixels`; empty when none shows.
+CellRect cellsShowing(const PictureLayout& layout, PixelRect pixels, int frameWidth, int frameHeight);
