@@ -19,8 +19,9 @@ struct Codes {
   Code plain, shift, ctrl, alt;
 };
 
-// The keys before F1, in the order of NamedKey. Shift leaves the cursor and
-// editing keys as they are.
+// The cursor and editing keys and Tab, in the order of NamedKey: plain, with
+// Shift, with Ctrl, with Alt. Shift leaves the cursor and editing keys as
+// they are.
 constexpr Codes kEditingKeys[] = {
     {{kHome}, {kHome}, {kCtrlHome}, {0x97}},
     {{kUp}, {kUp}, {0x8D}, {0x98}},
