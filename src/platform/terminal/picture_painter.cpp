@@ -10,7 +10,9 @@
 
 namespace {
 
-constexpr std::string_view kResetAndClear = "\x1b[0m\x1b[?25l\x1b[2J";
+// The screen erased to black, so that any cells the picture leaves out are
+// black as the picture's own margins are.
+constexpr std::string_view kResetAndClear = "\x1b[0;40m\x1b[?25l\x1b[2J";
 // Sixel display mode: a sixel graphic is drawn from the terminal's top left
 // corner and never scrolls the screen.
 constexpr std::string_view kSixelDisplayModeOn = "\x1b[?80h";
