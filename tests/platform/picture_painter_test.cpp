@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "screen/color.h"
@@ -49,9 +50,9 @@ void print(KeptFrame& page, int row, int column, std::string_view text) {
 // Every pixel of the 80x25 cells where they stand shows the frame's picture,
 // within the rounding of sixel's percentages.
 void expectShowsPicture(const PixelTerminal& terminal, const KeptFrame& page, const PictureTerminal& terminalKind,
-                        PixelSize largest = {}) {
+                        PixelSize largest = {}, std::optional<PixelSize> fromCorner = {}) {
   const Frame frame = page.view();
-  const PictureLayout layout = pictureLayoutFor(terminalKind.cell, frame.width, frame.height, largest);
+  const PictureLayout layout = pictureLayoutFor(terminalKind.cell, frame.width, frame.height, largest, fromCorner);
   const IndexedImage image = terminalPictureOf(frame, layout);
   const Placement placement = placementIn(terminalKind.size);
   const int left = (placement.left + layout.cells.column - 1) * terminalKind.cell.width;
@@ -163,24 +164,38 @@ std::pair<int, int> sixelSize(std::string_view bytes) {
 }
 
 TEST(PicturePainter, FitsThePictureInsideTheLargestTheTerminalTakes) {
-  // xterm with a 14-point font takes sixel graphics of at most 1000x1000.
-  const PictureTerminal xterm{"xterm, larger text", PictureProtocol::Sixel, {80, 26}, {13, 29}};
-  KeptFrame page = figurePage();
-  print(page, 2, 30, "Terms of a Circle");
-  PicturePainter painter(xterm.protocol, ColorDepth::TrueColor);
-  painter.setLargestPicture({1000, 1000});
-  const std::string bytes = painter.paint(page.view(), xterm.size, xterm.cell);
-  const auto [width, height] = sixelSize(bytes);
-  EXPECT_LE(width, 1000);
-  EXPECT_LE(height, 1000);
-  EXPECT_GE(width, 640);
-  PixelTerminal terminal(xterm.size.columns, xterm.size.rows, xterm.cell.width, xterm.cell.height);
-  terminal.write(bytes);
-  EXPECT_EQ(terminal.sixelsDrawn(), 1);
-  expectShowsPicture(terminal, page, xterm, {1000, 1000});
+  // xterm with a 14-point font takes sixel graphics of at most 1000x1000; at
+  // 25 rows its graphic starts at the terminal's corner, and keeps above the
+  // last row but for its first six pixel rows.
+  struct Case {
+    PictureTerminal terminal;
+    PixelSize limit;  // as the graphic must keep within it
+    std::optional<PixelSize> fromCorner;
+  };
+  const Case cases[] = {
+      {{"xterm, larger text", PictureProtocol::Sixel, {80, 26}, {13, 29}}, {1000, 1000}, std::nullopt},
+      {{"xterm, larger text, 25 rows", PictureProtocol::Sixel, {80, 25}, {13, 29}}, {1000, 24 * 29 + 6}, PixelSize{}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.terminal.name);
+    KeptFrame page = figurePage();
+    print(page, 2, 30, "Terms of a Circle");
+    PicturePainter painter(c.terminal.protocol, ColorDepth::TrueColor);
+    painter.setLargestPicture({1000, 1000});
+    const std::string bytes = painter.paint(page.view(), c.terminal.size, c.terminal.cell);
+    const auto [width, height] = sixelSize(bytes);
+    EXPECT_LE(width, c.limit.width);
+    EXPECT_LE(height, c.limit.height);
+    EXPECT_GE(width, 640);
+    PixelTerminal terminal(c.terminal.size.columns, c.terminal.size.rows, c.terminal.cell.width, c.terminal.cell.height);
+    terminal.write(bytes);
+    EXPECT_EQ(terminal.sixelsDrawn(), 1);
+    EXPECT_EQ(terminal.scrolls(), 0);
+    expectShowsPicture(terminal, page, c.terminal, c.limit, c.fromCorner);
 
-  painter.setLargestPicture({600, 600});
-  EXPECT_FALSE(sendsPictures(painter.paint(page.view(), xterm.size, xterm.cell)));
+    painter.setLargestPicture({600, 600});
+    EXPECT_FALSE(sendsPictures(painter.paint(page.view(), c.terminal.size, c.terminal.cell)));
+  }
 }
 
 TEST(PicturePainter, SixelWithNoRowBelowThePictureIsDrawnFromTheCornerWithoutScrolling) {
@@ -212,22 +227,6 @@ TEST(PicturePainter, SixelWithNoRowBelowThePictureIsDrawnFromTheCornerWithoutScr
     EXPECT_EQ(terminal.scrolls(), 0);
     EXPECT_EQ(typed.substr(typed.size() - 6), "\x1b[?80l");  // the mode is left as it was
   }
-}
-
-TEST(PicturePainter, ACornerDrawnPictureKeepsItsFarEdgeWithinTheLimit) {
-  // xterm at 80x25 with a 14-point font, its sixel graphics at most 1000x1000.
-  const PictureTerminal xterm{"xterm, larger text", PictureProtocol::Sixel, {80, 25}, {13, 29}};
-  PicturePainter painter(xterm.protocol, ColorDepth::TrueColor);
-  painter.setLargestPicture({1000, 1000});
-  const KeptFrame page = figurePage();
-  const std::string bytes = painter.paint(page.view(), xterm.size, xterm.cell);
-  const auto [width, height] = sixelSize(bytes);
-  EXPECT_GT(width, 640);
-  EXPECT_LE(width, 1000);
-  EXPECT_LE(height, 1000);
-  PixelTerminal terminal(xterm.size.columns, xterm.size.rows, xterm.cell.width, xterm.cell.height);
-  terminal.write(bytes);
-  EXPECT_EQ(terminal.scrolls(), 0);
 }
 
 TEST(PicturePainter, AResizeDrawsThePictureAgainWhereTheCellsNowStand) {
