@@ -47,6 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   PicturePainter painter(protocol, ColorDepth::TrueColor);
   painter.setLargestPicture(largest);
+  const bool sixelDisplayMode = (choice / 6) % 2 != 0;
+  painter.setSixelDisplayMode(sixelDisplayMode);
   const bool fits = placementIn(terminal).fits;
   auto show = [&](TerminalSize now) {
     if (!placementIn(now).fits) {
@@ -59,10 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   };
 
   const std::string first = fits ? show(terminal) : painter.paintTooSmall(terminal);
-  // A sixel graphic with no row below it is drawn from the terminal's corner,
-  // where the limit counts the cells before it too.
+  // A sixel graphic with no row below it is drawn from the terminal's corner
+  // where the terminal can, the limit counting the cells before it too.
   const bool fromCorner = protocol == PictureProtocol::Sixel && terminal.rows <= placementIn(terminal).top + kRows;
-  const bool mayShow = protocol != PictureProtocol::None && fits &&
+  const bool mayShow = protocol != PictureProtocol::None && fits && (!fromCorner || sixelDisplayMode) &&
                        !pictureLayoutFor(cell, frame.width, frame.height, largest).empty();
   if (fromCorner) {
     require(pictures(first) <= (mayShow ? 1u : 0u));

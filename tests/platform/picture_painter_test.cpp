@@ -138,6 +138,7 @@ TEST(PicturePainter, DrawsCellsWhereNoPictureCanStand) {
   };
   const Case cases[] = {
       {"a terminal without pictures (tmux, screen)", PictureProtocol::None, {80, 26}, {10, 20}},
+      {"sixel with no row below the picture, no sixel display mode", PictureProtocol::Sixel, {120, 25}, {10, 20}},
       {"cells of an unknown size", PictureProtocol::Sixel, {80, 26}, {}},
       {"cells of a size no screen has", PictureProtocol::Sixel, {80, 26}, {65535, 65535}},
       {"a picture larger than any made", PictureProtocol::Sixel, {80, 26}, {150, 20}},
@@ -182,6 +183,7 @@ TEST(PicturePainter, FitsThePictureInsideTheLargestTheTerminalTakes) {
     print(page, 2, 30, "Terms of a Circle");
     PicturePainter painter(c.terminal.protocol, ColorDepth::TrueColor);
     painter.setLargestPicture({1000, 1000});
+    painter.setSixelDisplayMode(true);
     const std::string bytes = painter.paint(page.view(), c.terminal.size, c.terminal.cell);
     const auto [width, height] = sixelSize(bytes);
     EXPECT_LE(width, c.limit.width);
@@ -206,6 +208,7 @@ TEST(PicturePainter, SixelWithNoRowBelowThePictureIsDrawnFromTheCornerWithoutScr
     print(page, 25, 1, "Number of sides? ");
     page.cursor = {25, 18, true, false};
     PicturePainter painter(xterm.protocol, ColorDepth::TrueColor);
+    painter.setSixelDisplayMode(true);
     PixelTerminal terminal(size.columns, size.rows, xterm.cell.width, xterm.cell.height);
     const std::string whole = painter.paint(page.view(), size, xterm.cell);
     terminal.write(whole);

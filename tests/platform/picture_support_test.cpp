@@ -95,6 +95,7 @@ TEST(PictureSupport, TellsTheProtocolAndTheCellsFromTheAnswersInAnySplitTypingNo
         EXPECT_TRUE(talk.keys.empty());
         EXPECT_EQ(talk.answers.protocol(), terminal.protocol);
         EXPECT_EQ(talk.answers.reportedCellSize({80, 25}), terminal.reportedCell);
+        EXPECT_EQ(talk.answers.likeVt340(), std::string_view(terminal.name) == "xterm -ti vt340");
       }
     }
   }

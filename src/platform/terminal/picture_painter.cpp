@@ -36,6 +36,7 @@ void PicturePainter::remember(const Frame& frame) {
 bool PicturePainter::showsPicture(const Frame& frame, TerminalSize size, CellSize cell) const {
   if (protocol_ == PictureProtocol::None || frame.mode == DisplayMode::Text) return false;
   const Placement placement = placementIn(size);
+  if (drawsFromCorner(size) && !sixelDisplayMode_) return false;
   return placement.fits && !layoutFor(frame, size, cell).empty();
 }
 

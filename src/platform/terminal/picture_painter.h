@@ -18,7 +18,8 @@
 // A picture needs the cells' size in pixels, and stays within the largest
 // picture the terminal takes. A sixel graphic that reached the terminal's last
 // row would scroll the screen, so where no row is left below the picture, sixel
-// graphics are drawn in sixel display mode, placed from the terminal's corner.
+// graphics are drawn in sixel display mode, placed from the terminal's corner,
+// in a terminal that draws them there as a VT340 does; any other gets cells.
 // The text cursor stays hidden while a picture shows.
 class PicturePainter {
  public:
@@ -30,6 +31,11 @@ class PicturePainter {
   // The largest picture the terminal takes, once it has said (zero: no limit
   // known); the picture is fitted inside it from the next frame on.
   void setLargestPicture(PixelSize largest) { largest_ = largest; }
+
+  // Whether the terminal draws sixel graphics in sixel display mode as a VT340
+  // does: from its top left corner, never scrolling (xterm as a VT340 does;
+  // mlterm, for one, does not).
+  void setSixelDisplayMode(bool likeVt340) { sixelDisplayMode_ = likeVt340; }
 
   // Keeps the frame without drawing it, for a later repaint.
   void remember(const Frame& frame);
@@ -53,6 +59,7 @@ class PicturePainter {
 
   PictureProtocol protocol_;
   PixelSize largest_;
+  bool sixelDisplayMode_ = false;
   TerminalPainter cells_;
   FrameTracker tracker_;
   bool redrawAll_ = true;

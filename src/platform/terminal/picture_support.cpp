@@ -28,9 +28,11 @@ bool endsWith(std::string_view text, char c) { return !text.empty() && text.back
 
 constexpr std::string_view kDeviceAttributes = "\x1b[c";
 constexpr std::string_view kFirstRound = "\x1b[>c\x1b[16t\x1b[14t\x1b[c";
-// The second device attributes of tmux ('T') and of GNU screen ('S').
+// The second device attributes of tmux ('T') and of GNU screen ('S'), and of
+// a VT340 (xterm started as one names itself so).
 constexpr int kTmux = 84;
 constexpr int kScreen = 83;
+constexpr int kVt340 = 19;
 
 std::string PictureAnswers::nextQuestions() {
   switch (round_) {
@@ -66,6 +68,7 @@ void PictureAnswers::take(const TerminalReply& reply) {
   if (body.size() >= 2 && body[0] == '>' && endsWith(body, 'c')) {
     const int kind = numbersOf(body.substr(1, body.size() - 2))[0];
     multiplexer_ = kind == kTmux || kind == kScreen;
+    vt340_ = kind == kVt340;
     return;
   }
   if (body.size() >= 2 && body[0] == '?' && endsWith(body, 'c')) {

@@ -41,12 +41,17 @@ class PictureAnswers {
   // unknown when it said neither.
   CellSize reportedCellSize(TerminalSize size) const;
 
+  // The terminal named itself a VT340, which draws sixel graphics in sixel
+  // display mode from its corner.
+  bool likeVt340() const { return vt340_; }
+
  private:
   enum class Round { FirstToAsk, First, SecondToAsk, Second, Settled };
   Round round_ = Round::FirstToAsk;
   bool kitty_ = false;
   bool sixel_ = false;
   bool multiplexer_ = false;
+  bool vt340_ = false;
   CellSize reportedCell_;
   int textAreaWidth_px_ = 0;
   int textAreaHeight_px_ = 0;

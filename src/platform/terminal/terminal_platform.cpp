@@ -54,6 +54,7 @@ class TerminalPlatform : public Platform {
         reportedCell_(answers_.reportedCellSize(size_)),
         painter_(answers_.protocol(), colorDepthFor(environment("TERM"), environment("COLORTERM")),
                  cellPatternsFor(environment("TERM"))) {
+    painter_.setSixelDisplayMode(answers_.likeVt340());
     session_->setPictureRemoval(painter_.removal());
     if (!placementIn(size_).fits) session_->write(painter_.paintTooSmall(size_));
   }
