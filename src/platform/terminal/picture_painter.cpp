@@ -50,7 +50,7 @@ PictureLayout PicturePainter::layoutFor(const Frame& frame, TerminalSize size, C
   // In sixel display mode xterm draws no band of six pixel rows that starts
   // below the top of the terminal's last row, so the picture ends above it.
   const int reach = (size.rows - 1) * cell.height + kSixelBandHeight;
-  const PixelSize largest{largest_.width > 0 ? largest_.width : kLargestPicture_px,
+  const PixelSize largest{largest_.width > 0 ? largest_.width : kLargestPictureSide_px,
                           largest_.height > 0 ? std::min(largest_.height, reach) : reach};
   return pictureLayoutFor(cell, frame.width, frame.height, largest,
                           PixelSize{placement.left * cell.width, placement.top * cell.height});

@@ -73,7 +73,7 @@ PictureLayout pictureLayoutFor(CellSize cell, int frameWidth, int frameHeight, P
   layout.cell = cell;
   layout.width = columns * cell.width;
   layout.height = rows * cell.height;
-  if (layout.width > kLargestPicture_px || layout.height > kLargestPicture_px) return {};
+  if (layout.width > kLargestPictureSide_px || layout.height > kLargestPictureSide_px) return {};
   const int firstRow = 1 + (kRows - rows) / 2;
   const int firstColumn = 1 + (kColumns - columns) / 2;
   layout.cells = {firstRow, firstColumn, rows, columns};

@@ -18,7 +18,7 @@ struct CellSize {
 };
 
 // The largest picture made for a terminal, along either side.
-inline constexpr int kLargestPicture_px = 8192;
+inline constexpr int kLargestPictureSide_px = 8192;
 
 // A picture of PC palette numbers (0-15), row-major.
 struct IndexedImage {
