@@ -1,0 +1,55 @@
+// The browser's side of the web backend, put together from one part for each
+// job (web_picture.js, web_text_layer.js, web_cursor.js, web_sound.js,
+// web_keys.js, web_touch_keys.js, web_device_keyboard.js, web_waits.js,
+// web_trace.js). The page hands over its elements as Module['page']; this part
+// attaches the others to it when the program starts and detaches them when
+// it ends, so that a page started again has one set of listeners.
+
+mergeInto(LibraryManager.library, {
+  $webPlatform: {
+    page: null,
+    platform: 0,  // the program's WebPlatform, for the calls back into it
+    listeners: [],
+
+    // Every listener goes through here, so that the end removes them all.
+    listen: function(target, type, handler, options) {
+      target.addEventListener(type, handler, options);
+      webPlatform.listeners.push(function() { target.removeEventListener(type, handler, options); });
+    },
+
+    // Something else to undo at the end (an observer, say).
+    atEnd: function(undo) {
+      webPlatform.listeners.push(undo);
+    },
+
+    detach: function() {
+      webPlatform.listeners.forEach(function(undo) { undo(); });
+      webPlatform.listeners = [];
+      webCursor.hide();
+    },
+  },
+
+  web_attach__deps: ['$webPlatform', '$webPicture', '$webTextLayer', '$webCursor', '$webKeys', '$webTouchKeys',
+    '$webDeviceKeyboard', '$webWaits'],
+  web_attach: function(platform) {
+    var page = Module['page'];
+    webPlatform.page = page;
+    webPlatform.platform = platform;
+    webPicture.attach(page);
+    webTextLayer.attach(page);
+    webKeys.attach(page);
+    webTouchKeys.attach(page);
+    webDeviceKeyboard.attach(page);
+    webWaits.attach();
+    page['screen'].focus();
+    // A crash from here on ends the program (with no status of its own): the
+    // page says so as at any other end.
+    Module['page']['started'](webPlatform.detach);
+  },
+
+  web_ended__deps: ['$webPlatform'],
+  web_ended: function(status) {
+    webPlatform.detach();
+    webPlatform.page['ended'](status);
+  },
+});
