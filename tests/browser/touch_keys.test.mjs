@@ -36,7 +36,12 @@ run(() => withBrowser(async (browser, url) => {
   await tapKeys(phone, ['Enter', 'C', 'Enter', '-', '6', '0', 'Enter']);
   assert.ok((await phone.rows()).some((row) => row.startsWith('  The cosine of -60 degrees = ')), 'the cosine of -60');
 
+  // A tapped key leaves the focus where typing goes; the keyboard key moves
+  // it to the device keyboard's field, where it then stays.
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'screen');
   await page.tap('#keyboard-key');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'device-keys');
+  await tapKeys(phone, ['Enter']);
   assert.equal(await page.evaluate(() => document.activeElement.id), 'device-keys');
 
   // The hint goes when told to, and stays gone on the next visit.
