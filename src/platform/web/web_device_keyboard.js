@@ -5,6 +5,7 @@
 // runs it is left alone.
 
 mergeInto(LibraryManager.library, {
+  $webDeviceKeyboard__deps: ['$webPlatform', '$webKeys'],
   $webDeviceKeyboard: {
     composing: false,
 

@@ -2,6 +2,7 @@
 // takes ends its wait for one.
 
 mergeInto(LibraryManager.library, {
+  $webKeys__deps: ['$webPlatform', '$webSound', '$webWaits'],
   $webKeys: {
     // Text longer than a typed line by far is cut here, so that a paste of
     // any size costs the program's stack and memory no more than this.

@@ -2,6 +2,7 @@
 // shows.
 
 mergeInto(LibraryManager.library, {
+  $webPicture__deps: ['$webPlatform'],
   $webPicture: {
     native: null,  // the picture at the mode's own size
     nativeContext: null,

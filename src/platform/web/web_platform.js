@@ -6,6 +6,7 @@
 // it ends, so that a page started again has one set of listeners.
 
 mergeInto(LibraryManager.library, {
+  $webPlatform__deps: ['$webCursor'],
   $webPlatform: {
     page: null,
     platform: 0,  // the program's WebPlatform, for the calls back into it

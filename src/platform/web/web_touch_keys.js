@@ -5,6 +5,7 @@
 // program and the device's keyboard stays open.
 
 mergeInto(LibraryManager.library, {
+  $webTouchKeys__deps: ['$webPlatform', '$webKeys'],
   $webTouchKeys: {
     typingAt: null,
 
