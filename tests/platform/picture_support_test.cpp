@@ -36,6 +36,10 @@ const Terminal kTerminals[] = {
     {"kitty refusing the image", "\x1b_Gi=31;EINVAL:bad data\x1b\\\x1b[?62;c", PictureProtocol::None, {}, {}},
     {"an answer for another image", "\x1b_Gi=7;OK\x1b\\\x1b[?62;c", PictureProtocol::None, {}, {}},
     {"an attribute 44 is not 4", "\x1b[?62;44;14c", PictureProtocol::None, {}, {}},
+    {"a cell no screen has", "\x1b[6;65535;65535t\x1b[?62;4c", PictureProtocol::Sixel, {}, {}},
+    {"a cell too tall for any picture", "\x1b[6;400;20t\x1b[?62;4c", PictureProtocol::Sixel, {}, {}},
+    {"a cell of nothing", "\x1b[6;0;0t\x1b[?62;4c", PictureProtocol::Sixel, {}, {}},
+    {"a text area no screen has", "\x1b[4;99999;99999t\x1b[?62;4c", PictureProtocol::Sixel, {}, {}},
 };
 
 // The answers read in the pieces given, as the program reads them; the keys
@@ -136,6 +140,7 @@ TEST(PictureSupport, ACellIsWhatTheWindowsPixelsHoldWholly) {
       {640, 399, {80, 21}, {8, 19}},
       {0, 0, {80, 25}, {}},            // the system does not know
       {800, 0, {80, 25}, {}},
+      {65535, 65535, {80, 25}, {}},    // no screen has such cells
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.width_px << "x" << c.height_px);

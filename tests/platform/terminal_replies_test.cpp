@@ -55,7 +55,7 @@ TEST(TerminalReplies, TellsWhenTheBytesSoFarMayBeginAReply) {
       {"\x1b[?6", true},   {"\x1b[?", true},       {"\x1b[>1;", true},  {"\x1b[4;50", true},
       {"\x1b[6;", true},   {"\x1b[6", true},       {"\x1b[", true},     {"\x1b_G", true},
       {"\x1b_", true},     {"\x1bP1$", true},      {"\x9b?62", true},   {"\x9fGi=31", true},
-      {"\x1b", false},     // a lone Esc is the Esc key after the usual wait
+      {"\x1b", true},      // the Esc key, or a reply's first byte
       {"\x1b[1;5", false}, // the keys' sequences come whole
       {"\x1b[2", false},   {"\x1bO", false},
   };

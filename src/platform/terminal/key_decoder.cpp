@@ -372,7 +372,7 @@ bool KeyDecoder::pending() const {
 
 bool KeyDecoder::pendingReply() const {
   if (controlString_) return true;
-  if (unfinished_.size() < 2) return false;
+  if (unfinished_.empty()) return false;
   return std::any_of(std::begin(kReplyStarts), std::end(kReplyStarts), [&](std::string_view start) {
     const std::size_t common = std::min(start.size(), unfinished_.size());
     return unfinished_.compare(0, common, start, 0, common) == 0;

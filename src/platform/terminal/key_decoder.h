@@ -59,8 +59,9 @@ class KeyDecoder {
 
   // True while the bytes so far are the start of what a terminal answers
   // (device attributes, window and size reports, a control string): an Esc
-  // followed by "[?", "[>", "[4;", "[6;", "_G" or "P", or less of one of them.
-  // A reply split over a slow link may wait longer than a key's bytes do.
+  // followed by "[?", "[>", "[4;", "[6;", "_G" or "P", or less of one of them
+  // (a lone Esc too). A reply split over a slow link may wait longer than a
+  // key's bytes do.
   bool pendingReply() const;
 
   // No more bytes came in time: a lone Esc is the Esc key, any other

@@ -24,6 +24,17 @@ std::vector<int> numbersOf(std::string_view text) {
 
 bool endsWith(std::string_view text, char c) { return !text.empty() && text.back() == c; }
 
+// A cell beyond what a real screen shows (or a picture of the 80x25 cells
+// beyond it) is no size to allocate a picture by: unknown.
+constexpr CellSize kLargestCell{256, 512};
+constexpr int kLargestPicture_px = 8192;
+
+CellSize plausible(CellSize cell) {
+  const bool fits = cell.known() && cell.width <= kLargestCell.width && cell.height <= kLargestCell.height &&
+                    cell.width * kColumns <= kLargestPicture_px && cell.height * kRows <= kLargestPicture_px;
+  return fits ? cell : CellSize{};
+}
+
 }  // namespace
 
 // The cell and the text area in pixels, the largest sixel graphic; the device
@@ -100,14 +111,12 @@ PictureProtocol PictureAnswers::protocol() const {
 }
 
 CellSize PictureAnswers::reportedCellSize(TerminalSize size) const {
-  if (reportedCell_.known()) return reportedCell_;
+  if (reportedCell_.known()) return plausible(reportedCell_);
   if (size.columns <= 0 || size.rows <= 0) return {};
-  const CellSize shared{textAreaWidth_px_ / size.columns, textAreaHeight_px_ / size.rows};
-  return shared.known() ? shared : CellSize{};
+  return plausible({textAreaWidth_px_ / size.columns, textAreaHeight_px_ / size.rows});
 }
 
 CellSize cellSizeFromWindow(int windowWidth_px, int windowHeight_px, TerminalSize size) {
   if (size.columns <= 0 || size.rows <= 0) return {};
-  const CellSize cell{windowWidth_px / size.columns, windowHeight_px / size.rows};
-  return cell.known() ? cell : CellSize{};
+  return plausible({windowWidth_px / size.columns, windowHeight_px / size.rows});
 }

@@ -54,7 +54,8 @@ class PictureAnswers {
 
   // The size of a cell as the terminal reported it, else its text area
   // shared out among the rows and columns it had when it answered (`size`);
-  // unknown when it said neither.
+  // unknown when it said neither, or a size no real screen has (above
+  // 256x512 pixels, or a picture of the 80x25 cells above 8192x8192).
   CellSize reportedCellSize(TerminalSize size) const;
 
   SixelLimit sixelLimit() const { return sixelLimit_; }
@@ -71,5 +72,5 @@ class PictureAnswers {
 
 // The size of a cell from the window's size in pixels, as the system tells it
 // with the terminal's size (zero where it does not know); a border around the
-// cells does not count.
+// cells does not count. Unknown too where no real screen has such cells.
 CellSize cellSizeFromWindow(int windowWidth_px, int windowHeight_px, TerminalSize size);

@@ -59,6 +59,7 @@ class TerminalPlatform : public Platform {
       : session_(std::move(session)), size_(session_->size()), painter_(painterFor(PictureProtocol::None)) {
     dropWaitingInput();
     write(PictureAnswers::questions(asksForKitty(environment("TERM"), environment("TMUX"), environment("STY"))));
+    answersDue_ = Clock::now() + kAnswerWait;
     if (!placementIn(size_).fits) write(painter_.paintTooSmall(size_));
   }
 
@@ -138,9 +139,11 @@ class TerminalPlatform : public Platform {
   }
 
   // How long an unfinished sequence waits for its next bytes: a key's come
-  // together, but a reply over a slow link may come in pieces.
+  // together, but a reply over a slow link may come in pieces. So while the
+  // answers are awaited, what may begin one (a lone Esc too) waits as long as
+  // the answers may take; after that an Esc is the Esc key as ever.
   std::chrono::milliseconds unfinishedWait() const {
-    return !answers_.settled() && decoder_.pendingReply() ? kAnswerWait : kLoneEscapeWait;
+    return replyMayFollow_ && decoder_.pendingReply() ? kAnswerWait : kLoneEscapeWait;
   }
 
   // The first graphics page is due and the terminal has not answered yet: it
@@ -148,6 +151,7 @@ class TerminalPlatform : public Platform {
   void waitForAnswers() {
     waitedForAnswers_ = true;
     const Clock::time_point deadline = Clock::now() + kAnswerWait;
+    answersDue_ = deadline;
     while (!answers_.settled() && !gone_) {
       pollfd input{session_->inputFd(), POLLIN, 0};
       const int ready = poll(&input, 1, millisecondsUntil(deadline));
@@ -206,6 +210,7 @@ class TerminalPlatform : public Platform {
       return;
     }
     lastInput_ = Clock::now();
+    replyMayFollow_ = !answers_.settled() && lastInput_ < answersDue_;
     add(decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count))));
     hearAnswers();
   }
@@ -257,6 +262,10 @@ class TerminalPlatform : public Platform {
   FrameTrace trace_ = FrameTrace::fromEnvironment();
   PictureAnswers answers_;
   bool waitedForAnswers_ = false;
+  // The answers are awaited until then: from the questions, and again from
+  // the first graphics page, if it comes to wait for them.
+  Clock::time_point answersDue_;
+  bool replyMayFollow_ = false;  // the last input came while the answers were awaited
   std::optional<PictureProtocol> chosen_;  // once the answers are in, until the next frame takes it
   CellSize reportedCell_;
   PicturePainter painter_;

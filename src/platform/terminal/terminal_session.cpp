@@ -53,30 +53,36 @@ bool waitForRoom(int timeout_ms) {
   }
 }
 
-// Async-signal-safe: only write and poll. Gives up when the terminal takes
+// Async-signal-safe: only write and poll. False when the terminal takes
 // nothing within the handler's patience.
-void writeFromHandler(const char* bytes, std::size_t length) {
+bool writeFromHandler(const char* bytes, std::size_t length) {
   while (length > 0) {
     const ssize_t written = ::write(STDOUT_FILENO, bytes, length);
     if (written < 0 && errno == EINTR) continue;
     if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && waitForRoom(kHandlerPatience_ms)) continue;
-    if (written <= 0) return;
+    if (written <= 0) return false;
     bytes += written;
     length -= static_cast<std::size_t>(written);
   }
+  return true;
 }
 
-// Async-signal-safe: only write, poll, tcsetattr and tcflush. The mode is set
-// at once, not after the output drains, which would never end while output
-// is stopped (tcflow); the program's unread input is dropped, so that nothing
-// of it reaches the shell.
+// Async-signal-safe: only write, poll, fcntl, tcsetattr and tcflush. The way
+// back is written without blocking, so that a terminal whose output is
+// stopped (tcflow) costs at most the handler's patience, not the end of the
+// program; the mode is set at once, not after the output drains, which would
+// never come then either. The program's unread input is dropped, so that
+// nothing of it reaches the shell.
 void restoreTerminal() {
   if (!gInProgramMode) return;
   gInProgramMode = 0;
   const int savedErrno = errno;
-  writeFromHandler(kCancelSequence, sizeof kCancelSequence - 1);
-  writeFromHandler(gPictureRemoval, gPictureRemovalLength);
-  writeFromHandler(kLeaveSequence, sizeof kLeaveSequence - 1);
+  const int flags = fcntl(STDOUT_FILENO, F_GETFL);
+  if (flags >= 0) fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK);
+  if (writeFromHandler(kCancelSequence, sizeof kCancelSequence - 1) &&
+      writeFromHandler(gPictureRemoval, gPictureRemovalLength))
+    writeFromHandler(kLeaveSequence, sizeof kLeaveSequence - 1);
+  if (flags >= 0) fcntl(STDOUT_FILENO, F_SETFL, flags);
   tcsetattr(STDIN_FILENO, TCSANOW, &gOriginalMode);
   tcflush(STDIN_FILENO, TCIFLUSH);
   errno = savedErrno;
