@@ -120,7 +120,7 @@ TEST(PictureSupport, TheKittyQueryIsNotSentThroughAMultiplexer) {
       {"xterm-kitty", "", "", true},
       {"tmux-256color", "", "", false},
       {"screen.xterm-256color", "", "", false},
-      {"xterm-256color", "/tmp/tmux-0/default,123,0", "", false},
+      {"xterm-256color", "tmux-socket,123,0", "", false},
       {"xterm-256color", "", "1234.pts-0.host", false},
   };
   for (const Case& c : cases) {
