@@ -41,7 +41,10 @@ run(() => withBrowser(async (browser, url) => {
   const program = await atSinePrompt(browser, url);
   const before = await program.rows();
   const bells = (await program.state('bells')) || 0;
-  await program.page.keyboard.sendCharacter('1'.repeat(1 << 20));
+  // Put into the field by the browser's own editing, as a paste is, in
+  // every engine.
+  const pasted = await program.page.evaluate((size) => document.execCommand('insertText', false, '1'.repeat(size)), 1 << 20);
+  assert.ok(pasted, 'the browser took the paste');
   await program.untilWaitingForKey();
   await program.page.waitForFunction((wanted) => Array.from(document.querySelectorAll('#text div'))
     .map((row) => row.textContent).join('').split('1').length - 1 >= wanted, { timeout: 60_000 },

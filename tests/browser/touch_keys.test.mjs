@@ -23,6 +23,10 @@ async function tapKeys(program, keys) {
 run(() => withBrowser(async (browser, url) => {
   const phone = await Program.open(browser, url, { viewport: kPhone });
   const { page } = phone;
+  if (!(await page.evaluate(() => matchMedia('(pointer: coarse)').matches))) {
+    console.log('SKIP: this browser cannot be made to emulate a touch screen');
+    return;
+  }
   assert.ok(await shown(page, '#touch-keys'));
   assert.ok(await shown(page, '#turn-hint'));
 
