@@ -45,8 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t end = std::min(frame.pixels.size(), i + 1 + (run >> 1) * 64); i < end; ++i) frame.pixels[i] = color;
   }
 
-  PicturePainter painter(protocol, ColorDepth::TrueColor);
-  painter.setLargestPicture(largest);
+  PicturePainter painter(protocol, ColorDepth::TrueColor, CellPatterns::Braille, {largest.width, largest.height});
   const bool sixelDisplayMode = (choice / 6) % 2 != 0;
   painter.setSixelDisplayMode(sixelDisplayMode);
   const bool fits = placementIn(terminal).fits;
@@ -64,8 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A sixel graphic with no row below it is drawn from the terminal's corner
   // where the terminal can, the limit counting the cells before it too.
   const bool fromCorner = protocol == PictureProtocol::Sixel && terminal.rows <= placementIn(terminal).top + kRows;
+  const PixelSize limit = protocol == PictureProtocol::Sixel ? largest : PixelSize{};
   const bool mayShow = protocol != PictureProtocol::None && fits && (!fromCorner || sixelDisplayMode) &&
-                       !pictureLayoutFor(cell, frame.width, frame.height, largest).empty();
+                       !pictureLayoutFor(cell, frame.width, frame.height, limit).empty();
   if (fromCorner) {
     require(pictures(first) <= (mayShow ? 1u : 0u));
   } else {

@@ -181,8 +181,7 @@ TEST(PicturePainter, FitsThePictureInsideTheLargestTheTerminalTakes) {
     SCOPED_TRACE(c.terminal.name);
     KeptFrame page = figurePage();
     print(page, 2, 30, "Terms of a Circle");
-    PicturePainter painter(c.terminal.protocol, ColorDepth::TrueColor);
-    painter.setLargestPicture({1000, 1000});
+    PicturePainter painter(c.terminal.protocol, ColorDepth::TrueColor, CellPatterns::Braille, {1000, 1000});
     painter.setSixelDisplayMode(true);
     const std::string bytes = painter.paint(page.view(), c.terminal.size, c.terminal.cell);
     const auto [width, height] = sixelSize(bytes);
@@ -195,8 +194,9 @@ TEST(PicturePainter, FitsThePictureInsideTheLargestTheTerminalTakes) {
     EXPECT_EQ(terminal.scrolls(), 0);
     expectShowsPicture(terminal, page, c.terminal, c.limit, c.fromCorner);
 
-    painter.setLargestPicture({600, 600});
-    EXPECT_FALSE(sendsPictures(painter.paint(page.view(), c.terminal.size, c.terminal.cell)));
+    PicturePainter smaller(c.terminal.protocol, ColorDepth::TrueColor, CellPatterns::Braille, {600, 600});
+    smaller.setSixelDisplayMode(true);
+    EXPECT_FALSE(sendsPictures(smaller.paint(page.view(), c.terminal.size, c.terminal.cell)));
   }
 }
 

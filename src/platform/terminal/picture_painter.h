@@ -23,14 +23,15 @@
 // The text cursor stays hidden while a picture shows.
 class PicturePainter {
  public:
-  PicturePainter(PictureProtocol protocol, ColorDepth depth, CellPatterns patterns = CellPatterns::Braille)
-      : protocol_(protocol), cells_(depth, patterns) {}
+  // `sixelLimit`: the largest sixel graphic the terminal takes, once it has
+  // said; the picture is fitted inside it.
+  PicturePainter(PictureProtocol protocol, ColorDepth depth, CellPatterns patterns = CellPatterns::Braille,
+                 SixelLimit sixelLimit = {})
+      : protocol_(protocol),
+        largest_(protocol == PictureProtocol::Sixel ? PixelSize{sixelLimit.width, sixelLimit.height} : PixelSize{}),
+        cells_(depth, patterns) {}
 
   std::string paint(const Frame& frame, TerminalSize size, CellSize cell);
-
-  // The largest picture the terminal takes, once it has said (zero: no limit
-  // known); the picture is fitted inside it from the next frame on.
-  void setLargestPicture(PixelSize largest) { largest_ = largest; }
 
   // Whether the terminal draws sixel graphics in sixel display mode as a VT340
   // does: from its top left corner, never scrolling (xterm as a VT340 does;
