@@ -88,6 +88,18 @@ void PictureAnswers::take(const TerminalReply& reply) {
   }
 }
 
+std::string_view nameOf(PictureProtocol protocol) {
+  switch (protocol) {
+    case PictureProtocol::Sixel:
+      return "sixel";
+    case PictureProtocol::Kitty:
+      return "kitty";
+    case PictureProtocol::None:
+      break;
+  }
+  return "none";
+}
+
 PictureProtocol PictureAnswers::protocol() const {
   if (kitty_) return PictureProtocol::Kitty;
   if (sixel_) return PictureProtocol::Sixel;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/terminal_painter.h"
@@ -9,6 +10,9 @@
 // How a terminal can be given pictures: not at all (cells only), as sixel
 // graphics, or through the kitty graphics protocol.
 enum class PictureProtocol { None, Sixel, Kitty };
+
+// "none", "sixel" or "kitty", as the trace names them.
+std::string_view nameOf(PictureProtocol protocol);
 
 // The start's conversation about what a terminal can show, in two rounds of
 // questions. Every terminal answers the device attributes, and in order, so
