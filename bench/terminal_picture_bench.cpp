@@ -39,7 +39,7 @@ PlotterPrompt plotterPrompt() {
 
 void report(benchmark::State& state, std::size_t bytes) {
   state.counters["bytes"] = static_cast<double>(bytes);
-  state.SetLabel(std::string(nameOf(static_cast<PictureProtocol>(state.range(0)))));
+  state.SetLabel(std::string(protocolName(static_cast<PictureProtocol>(state.range(0)))));
 }
 
 void sendWholePage(benchmark::State& state) {
