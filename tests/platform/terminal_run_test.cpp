@@ -136,24 +136,18 @@ TEST(TerminalRun, WaitsInATooSmallTerminalWithTheKeysTypedUntilItIsLargeEnough) 
 TEST(TerminalRun, TracesEachWaitForAKeyAndThePicturesTheTerminalWasFoundToShow) {
   const struct {
     const char* name;
-    std::string_view firstAnswers;
-    std::string_view secondAnswers;  // to the kitty question, where it is asked
+    std::string_view answers;  // to the start's questions, in one piece
     const char* pictures;
   } cases[] = {
-      {"a terminal that answers nothing", "", "", "none"},
-      {"xterm as a VT340", "\x1b[>19;379;0c\x1b[6;20;10t\x1b[?63;1;2;4;6;9;15;16;22;28c",
-       "\x1b[?63;1;2;4;6;9;15;16;22;28c", "sixel"},
-      {"kitty", "\x1b[>1;4000;26c\x1b[6;20;10t\x1b[?62;c", "\x1b_Gi=31;OK\x1b\\\x1b[?62;c", "kitty"},
+      {"a terminal that answers nothing", "", "none"},
+      {"xterm as a VT340", "\x1b[6;20;10t\x1b[?63;1;2;4;6;9;15;16;22;28c", "sixel"},
+      {"kitty", "\x1b[6;20;10t\x1b_Gi=31;OK\x1b\\\x1b[?62;c", "kitty"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ProgramOnPty program(ProgramOnPty::Options{.rows = 26});
     ASSERT_TRUE(program.waitForOutput("\x1b[c"));
-    program.type(c.firstAnswers);
-    if (!c.secondAnswers.empty()) {
-      ASSERT_TRUE(program.waitForOutput("\x1b_G"));
-      program.type(c.secondAnswers);
-    }
+    program.type(c.answers);
     // The opening, the title, the menu, the adapter question, the first
     // sixteen-colour figure: one wait each, after each key.
     ASSERT_TRUE(program.waitForWait(0)) << program.trace().text();
