@@ -24,14 +24,12 @@ std::vector<int> numbersOf(std::string_view text) {
 
 bool endsWith(std::string_view text, char c) { return !text.empty() && text.back() == c; }
 
-// A cell beyond what a real screen shows (or a picture of the 80x25 cells
-// beyond it) is no size to allocate a picture by: unknown.
-constexpr CellSize kLargestCell{256, 512};
-constexpr int kLargestPicture_px = 8192;
-
+// A cell beyond what a real screen shows (which known() rules out), or a
+// picture of the 80x25 cells beyond any made, is no size to allocate a picture
+// by: unknown.
 CellSize plausible(CellSize cell) {
-  const bool fits = cell.known() && cell.width <= kLargestCell.width && cell.height <= kLargestCell.height &&
-                    cell.width * kColumns <= kLargestPicture_px && cell.height * kRows <= kLargestPicture_px;
+  const bool fits = cell.known() && cell.width * kColumns <= kLargestPictureSide_px &&
+                    cell.height * kRows <= kLargestPictureSide_px;
   return fits ? cell : CellSize{};
 }
 
