@@ -121,9 +121,10 @@ class WebKitPage {
   }
 
   async evaluate(script, ...args) {
-    const body = `const args = arguments;
-      return Promise.resolve().then(() => (${script}).apply(null, args)).then((value) =>
-        [value === undefined ? null : value, window.pageErrors ? window.pageErrors.splice(0) : []]);`;
+    // A promise is waited for; other values are given at once.
+    const body = `const answer = (value) => [value === undefined ? null : value, window.pageErrors ? window.pageErrors.splice(0) : []];
+      const value = (${script}).apply(null, arguments);
+      return value instanceof Promise ? value.then(answer) : answer(value);`;
     const [value, errors] = await this.session.execute(body, args);
     for (const message of errors) {
       for (const listener of this.errorListeners) listener(new Error(message));
