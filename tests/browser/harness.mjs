@@ -43,11 +43,18 @@ const kTypes = {
 const kPreloadPath = '/test-preload.js';
 
 // A static file server of the site on 127.0.0.1, on a port the system picks.
-// The pages it gives a navigation load the `preload` scripts first, if any.
+// Its pages load the `preload` scripts first, if any, also from the service
+// worker's cache. Once the site is gone, a request for any of its files fails
+// as a network error.
 async function serve(site) {
   const preloads = [];
+  let gone = false;
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    if (name !== kPreloadPath && gone) {
+      request.socket.destroy();
+      return;
+    }
     if (name === kPreloadPath) {
       response.writeHead(200, { 'Content-Type': kTypes['.js'] });
       response.end(preloads.map((script) => `(${script})();\n`).join(''));
@@ -60,7 +67,7 @@ async function serve(site) {
     }
     const type = kTypes[path.extname(file)] || 'application/octet-stream';
     response.writeHead(200, { 'Content-Type': type });
-    if (preloads.length && type.startsWith('text/html') && request.headers['sec-fetch-mode'] === 'navigate') {
+    if (preloads.length && type.startsWith('text/html')) {
       const page = fs.readFileSync(file, 'utf8');
       const first = page.indexOf('<script');
       response.end(`${page.slice(0, first)}<script src="${kPreloadPath}"></script>\n${page.slice(first)}`);
@@ -69,7 +76,12 @@ async function serve(site) {
     fs.createReadStream(file).pipe(response);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, server, preload: (script) => preloads.push(script) };
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    server,
+    preload: (script) => preloads.push(script),
+    goAway: () => { gone = true; },
+  };
 }
 
 let driver = null;  // the engine's module
@@ -80,13 +92,10 @@ let launched = null;  // its browser
 export async function withBrowser(test) {
   const site = path.resolve(siteFolder());
   driver = await import(`./${engine}.mjs`);
-  const { url, server, preload } = await serve(site);
+  const { url, server, preload, goAway } = await serve(site);
   try {
     launched = await driver.launch({ preload });
-    await test(launched.browser, url, () => {
-      server.closeAllConnections();
-      return new Promise((resolve) => server.close(resolve));
-    });
+    await test(launched.browser, url, async () => goAway());
   } finally {
     if (launched) await launched.close();
     server.closeAllConnections();
@@ -99,9 +108,12 @@ export function browserCpuSeconds() {
   return cpuSecondsOfTrees(launched.processIds());
 }
 
-// Runs the test body and turns a failure into a message and status 1.
+// Runs the test body and turns a failure into a message and status 1. A
+// test that asks the browser for what its engine cannot do here (puppeteer's
+// UnsupportedOperation, WebKit's likewise) is skipped and says what.
 export function run(body) {
   body().then(() => process.exit(0), (error) => {
+    if (error && error.name === 'UnsupportedOperation') skip(`${engine} cannot: ${error.message}`);
     console.error(error && error.stack ? error.stack : error);
     process.exit(1);
   });

@@ -132,8 +132,26 @@ class WebKitPage {
     return value;
   }
 
+  // While a navigation swaps the page's process WebKit can lose a script's
+  // answer ("Could not parse script result"): the wait looks again.
   async waitForFunction(script, { timeout = 30_000 } = {}, ...args) {
-    return until(async () => (await this.evaluate(script, ...args)) || undefined, timeout, `${script} in the page`);
+    return until(async () => {
+      try {
+        return (await this.evaluate(script, ...args)) || undefined;
+      } catch (error) {
+        if (String(error.message).includes('Could not parse script result')) return undefined;
+        throw error;
+      }
+    }, timeout, `${script} in the page`);
+  }
+
+  $eval(selector, script, ...args) {
+    return this.evaluate(`(selector, ...args) => (${script})(document.querySelector(selector), ...args)`, selector, ...args);
+  }
+
+  $$eval(selector, script, ...args) {
+    return this.evaluate(`(selector, ...args) => (${script})(Array.from(document.querySelectorAll(selector)), ...args)`,
+      selector, ...args);
   }
 
   focus(selector) {
@@ -158,10 +176,31 @@ class WebKitPage {
   }
 }
 
+class UnsupportedOperation extends Error {
+  constructor(message) {
+    super(message);
+    this.name = 'UnsupportedOperation';
+  }
+}
+
+// What puppeteer gives and WebKit's WebDriver does not fails as puppeteer's
+// own unsupported operations do, and the test says it skipped.
+function withTheRestUnsupported(object, what) {
+  return new Proxy(object, {
+    get(target, property, receiver) {
+      if (property in target || typeof property === 'symbol' || property === 'then') {
+        return Reflect.get(target, property, receiver);
+      }
+      return () => { throw new UnsupportedOperation(`${what}.${property}() through WebKitWebDriver`); };
+    },
+  });
+}
+
 // A browser at GTK's `scale`, its window sized so that the page's viewport
 // is `width` x `height` CSS pixels.
-async function openPage(display, { width, height, deviceScaleFactor = 1 }, preload, closed) {
+async function openPage(display, { width, height, deviceScaleFactor = 1, isMobile, hasTouch }, preload, closed) {
   if (!Number.isInteger(deviceScaleFactor)) throw new Error(`WebKitGTK scales by whole numbers, not ${deviceScaleFactor}`);
+  if (isMobile || hasTouch) throw new UnsupportedOperation('a page of a phone or tablet through WebKitWebDriver');
   const env = { ...process.env, DISPLAY: display, GDK_SCALE: String(deviceScaleFactor) };
   const { driver, port } = await startDriver(env);
   try {
@@ -171,7 +210,7 @@ async function openPage(display, { width, height, deviceScaleFactor = 1 }, prelo
     if (innerWidth !== width || innerHeight !== height) {
       await session.setWindowRect(2 * width - innerWidth, 2 * height - innerHeight);
     }
-    return new WebKitPage(session, driver, preload, closed);
+    return withTheRestUnsupported(new WebKitPage(session, driver, preload, closed), 'page');
   } catch (error) {
     await stop(driver);
     throw error;
@@ -185,13 +224,14 @@ export async function launch({ preload }) {
   preload(recordErrors);
   const { xvfb, display } = await startDisplay();
   const pages = new Set();
-  const browser = {
+  const browser = withTheRestUnsupported({
+    version: async () => 'WebKitGTK MiniBrowser',
     async newPage(viewport) {
       const page = await openPage(display, viewport, preload, (closed) => pages.delete(closed));
       pages.add(page);
       return page;
     },
-  };
+  }, 'browser');
   return {
     browser,
     processIds: () => [...pages].map((page) => page.driver.pid),
