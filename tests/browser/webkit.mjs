@@ -42,7 +42,7 @@ async function stop(child) {
 }
 
 async function startDisplay() {
-  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', kScreen, '-nolisten', 'tcp'],
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', kScreen, '-nolisten', 'tcp', '-noreset'],
     { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
   let said = '';
   xvfb.stderr.on('data', (chunk) => { said += chunk; });
@@ -201,7 +201,9 @@ function withTheRestUnsupported(object, what) {
 async function openPage(display, { width, height, deviceScaleFactor = 1, isMobile, hasTouch }, preload, closed) {
   if (!Number.isInteger(deviceScaleFactor)) throw new Error(`WebKitGTK scales by whole numbers, not ${deviceScaleFactor}`);
   if (isMobile || hasTouch) throw new UnsupportedOperation('a page of a phone or tablet through WebKitWebDriver');
-  const env = { ...process.env, DISPLAY: display, GDK_SCALE: String(deviceScaleFactor) };
+  // WebKit's DMA-BUF renderer stops on an assertion of its compositor now and
+  // then on a virtual display; the renderer it falls back to does not.
+  const env = { ...process.env, DISPLAY: display, GDK_SCALE: String(deviceScaleFactor), WEBKIT_DISABLE_DMABUF_RENDERER: '1' };
   const { driver, port } = await startDriver(env);
   try {
     const session = await WebDriverSession.create(port, {});
