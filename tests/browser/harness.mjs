@@ -162,6 +162,7 @@ export class Program {
     const page = await driver.newPage(browser, viewport);
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
+    await page.evaluateOnNewDocument(() => { window.axiomaticaTrace = {}; });
     if (beforeStart) await beforeStart(page);
     await page.goto(url);
     const program = new Program(page, await driver.keyboardOf(page), errors);
@@ -177,13 +178,13 @@ export class Program {
   }
 
   state(name) {
-    return this.page.evaluate((n) => window.axiomatica[n], name);
+    return this.page.evaluate((n) => window.axiomaticaTrace[n], name);
   }
 
   // Waiting for a key with every typed key taken: where the snapshot tool
   // hands over its next key.
   untilWaitingForKey() {
-    return this.page.waitForFunction(() => window.axiomatica.waitingForKey === true, { timeout: kPatience });
+    return this.page.waitForFunction(() => window.axiomaticaTrace && window.axiomaticaTrace.waitingForKey === true, { timeout: kPatience });
   }
 
   press(token) {
