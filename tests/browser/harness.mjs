@@ -94,7 +94,7 @@ export async function withBrowser(test) {
   driver = await import(`./${engine}.mjs`);
   const { url, server, preload, goAway } = await serve(site);
   try {
-    launched = await driver.launch({ preload });
+    launched = await driver.launch({ site: url, preload });
     await test(launched.browser, url, async () => goAway());
   } finally {
     if (launched) await launched.close();

@@ -89,10 +89,12 @@ function recordErrors() {
 }
 
 class WebKitPage {
-  constructor(session, driver, preload, closed) {
+  constructor(session, driver, { site, preload }, closed) {
     this.session = session;
     this.driver = driver;
+    this.site = site;
     this.preload = preload;
+    this.preloaded = false;
     this.closed = closed;
     this.errorListeners = [];
     this.keyboard = {
@@ -106,13 +108,18 @@ class WebKitPage {
     this.errorListeners.push(listener);
   }
 
-  // Served as a script of every page the site gives from now on: WebDriver
-  // runs nothing before the page's own scripts.
+  // Served as a script of every page the harness's site gives from now on
+  // (WebDriver runs nothing before the page's own scripts); a page of another
+  // site would go without it, so such a test skips.
   evaluateOnNewDocument(script) {
     this.preload(script);
+    this.preloaded = true;
   }
 
   goto(url) {
+    if (this.preloaded && !url.startsWith(this.site)) {
+      throw new UnsupportedOperation(`scripts before the page's own on a site other than the harness's (${url})`);
+    }
     return this.session.navigate(url);
   }
 
@@ -198,7 +205,7 @@ function withTheRestUnsupported(object, what) {
 
 // A browser at GTK's `scale`, its window sized so that the page's viewport
 // is `width` x `height` CSS pixels.
-async function openPage(display, { width, height, deviceScaleFactor = 1, isMobile, hasTouch }, preload, closed) {
+async function openPage(display, { width, height, deviceScaleFactor = 1, isMobile, hasTouch }, served, closed) {
   if (!Number.isInteger(deviceScaleFactor)) throw new Error(`WebKitGTK scales by whole numbers, not ${deviceScaleFactor}`);
   if (isMobile || hasTouch) throw new UnsupportedOperation('a page of a phone or tablet through WebKitWebDriver');
   // WebKit's DMA-BUF renderer stops on an assertion of its compositor now and
@@ -212,24 +219,24 @@ async function openPage(display, { width, height, deviceScaleFactor = 1, isMobil
     if (innerWidth !== width || innerHeight !== height) {
       await session.setWindowRect(2 * width - innerWidth, 2 * height - innerHeight);
     }
-    return withTheRestUnsupported(new WebKitPage(session, driver, preload, closed), 'page');
+    return withTheRestUnsupported(new WebKitPage(session, driver, served, closed), 'page');
   } catch (error) {
     await stop(driver);
     throw error;
   }
 }
 
-export async function launch({ preload }) {
+export async function launch(served) {
   for (const program of ['Xvfb', 'WebKitWebDriver']) {
     if (!findOnPath([program])) skip(`no ${program} on PATH (webkit2gtk-driver and xvfb run WebKit)`);
   }
-  preload(recordErrors);
+  served.preload(recordErrors);
   const { xvfb, display } = await startDisplay();
   const pages = new Set();
   const browser = withTheRestUnsupported({
     version: async () => 'WebKitGTK MiniBrowser',
     async newPage(viewport) {
-      const page = await openPage(display, viewport, preload, (closed) => pages.delete(closed));
+      const page = await openPage(display, viewport, served, (closed) => pages.delete(closed));
       pages.add(page);
       return page;
     },
