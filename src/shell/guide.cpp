@@ -13,7 +13,7 @@ void Guide::beginRun() {
   trail_.clear();
   typedAhead_.clear();
   here_ = Journey::Wait::Passing;
-  arrived_ = inLine_ = refused_ = menuReached_ = menuFresh_ = false;
+  arrived_ = inLine_ = refused_ = menuReached_ = menuFresh_ = lastKeyReplayed_ = false;
   section_ = page_ = 0;
 }
 
@@ -64,7 +64,7 @@ bool Guide::pause(KeyBuffer&, std::chrono::milliseconds length) {
 
 void Guide::bell() {
   refused_ = true;
-  if (!replaying()) backend_.bell();
+  if (!lastKeyReplayed_) backend_.bell();
 }
 
 void Guide::discardTypedAhead() {
@@ -127,7 +127,7 @@ void Guide::settleOn(Journey::Wait wait) {
 // journey forgets it; a link that holds one is not a journey of this program.
 void Guide::takeBackRefusedKey() {
   refused_ = false;
-  if (replaying()) failLink();
+  if (lastKeyReplayed_) failLink();
   here_ = trail_.wait(trail_.size() - 1);
   trail_.pop();
 }
@@ -137,6 +137,7 @@ void Guide::handReplayKey(KeyBuffer& keys) {
   trail_.push(*Journey::stepOf(key, here_));
   keys.push(key);
   arrived_ = false;
+  lastKeyReplayed_ = true;
 }
 
 bool Guide::handKey(KeyBuffer& keys, const std::string& key) {
@@ -145,6 +146,7 @@ bool Guide::handKey(KeyBuffer& keys, const std::string& key) {
   trail_.push(*step);
   keys.push(key);
   arrived_ = false;
+  lastKeyReplayed_ = false;
   ahead_.clear();  // a key pressed ends the way forward
   return true;
 }

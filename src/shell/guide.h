@@ -87,6 +87,7 @@ class Guide : public Platform, public Whereabouts {
   bool arrived_ = false;        // the wait it is at has been noted
   bool inLine_ = false;         // that wait is in a typed line
   bool refused_ = false;        // the last key handed over changed nothing
+  bool lastKeyReplayed_ = false;  // it was one of the journey's handed over again
   bool menuReached_ = false;
   bool menuFresh_ = false;      // the menu was drawn since the last wait
   int section_ = 0;             // the menu choice running, 0 outside a section

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shell/guided_tour.h"
+#include "support/key_name.h"
 
 namespace {
 
@@ -26,48 +27,49 @@ void expectShownAsFirst(const Tour& tour, const Visit& visit) {
   EXPECT_EQ(visit.title, first->second.title) << "wait " << visit.at;
 }
 
-TEST(Journey, BackRebuildsEveryPlaceOfEverySectionAsFirstShownThenForwardReturns) {
-  for (const std::string anyKey : {"c", "E"}) {
-    for (const SectionWalk& walk : everySection(anyKey)) {
-      SCOPED_TRACE(nameOf(walk));
-      const Tour tour = takeTour(walk, {{Navigation::Back, true}, {Navigation::Forward, true}});
-      std::vector<std::size_t> backward = placesBackward(tour.walked);
-      ASSERT_GT(backward.size(), 3u);
-      std::vector<std::size_t> seen;
-      for (const Visit& visit : tour.afterLegs) {
-        if (!seen.empty() && seen.back() == visit.at) continue;  // a navigation that changed nothing
-        seen.push_back(visit.at);
-        expectShownAsFirst(tour, visit);
-      }
-      // Back through every place to the title (the first place), then forward
-      // through them all again to where the walk ended.
-      std::vector<std::size_t> expected = backward;
-      for (std::size_t i = backward.size() - 1; i-- > 0;) expected.push_back(backward[i]);
-      expected.push_back(tour.walked.size());
-      EXPECT_EQ(seen, expected);
-      EXPECT_EQ(backward.back(), 1u) << "the title is the first place";
+// Each with the adapter key: c gives Cga, E gives Ega.
+class Journey : public ::testing::TestWithParam<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(BothAdapters, Journey, ::testing::Values("c", "E"), KeyName());
+
+TEST_P(Journey, BackRebuildsEveryPlaceOfEverySectionAsFirstShownThenForwardReturns) {
+  for (const SectionWalk& walk : everySection(GetParam())) {
+    SCOPED_TRACE(nameOf(walk));
+    const Tour tour = takeTour(walk, {{Navigation::Back, true}, {Navigation::Forward, true}});
+    std::vector<std::size_t> backward = placesBackward(tour.walked);
+    ASSERT_GT(backward.size(), 3u);
+    std::vector<std::size_t> seen;
+    for (const Visit& visit : tour.afterLegs) {
+      if (!seen.empty() && seen.back() == visit.at) continue;  // a navigation that changed nothing
+      seen.push_back(visit.at);
+      expectShownAsFirst(tour, visit);
     }
+    // Back through every place to the title (the first place), then forward
+    // through them all again to where the walk ended.
+    std::vector<std::size_t> expected = backward;
+    for (std::size_t i = backward.size() - 1; i-- > 0;) expected.push_back(backward[i]);
+    expected.push_back(tour.walked.size());
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(backward.back(), 1u) << "the title is the first place";
   }
 }
 
-TEST(Journey, MenuFromTheFarthestPlaceOfEachSectionRebuildsTheMenu) {
-  for (const std::string anyKey : {"c", "E"}) {
-    for (const SectionWalk& walk : everySection(anyKey)) {
-      SCOPED_TRACE(nameOf(walk));
-      // One Back from the menu after the section is the section's last place.
-      const Tour tour = takeTour(walk, {{Navigation::Menu, false}, {Navigation::Menu, false}}, 1);
-      ASSERT_EQ(tour.afterLegs.size(), 3u);
-      EXPECT_NE(tour.afterLegs[0].title.find(" - page "), std::string::npos) << tour.afterLegs[0].title;
-      const Visit& menu = tour.afterLegs[1];
-      EXPECT_EQ(menu.at, 2u) << "the menu is the wait after the opening's and the title's";
-      EXPECT_EQ(menu.title, "Axiomatica - Main Menu");
-      expectShownAsFirst(tour, menu);
-      EXPECT_EQ(tour.afterLegs[2].at, menu.at) << "the menu from the menu changes nothing";
-    }
+TEST_P(Journey, MenuFromTheFarthestPlaceOfEachSectionRebuildsTheMenu) {
+  for (const SectionWalk& walk : everySection(GetParam())) {
+    SCOPED_TRACE(nameOf(walk));
+    // One Back from the menu after the section is the section's last place.
+    const Tour tour = takeTour(walk, {{Navigation::Menu, false}, {Navigation::Menu, false}}, 1);
+    ASSERT_EQ(tour.afterLegs.size(), 3u);
+    EXPECT_NE(tour.afterLegs[0].title.find(" - page "), std::string::npos) << tour.afterLegs[0].title;
+    const Visit& menu = tour.afterLegs[1];
+    EXPECT_EQ(menu.at, 2u) << "the menu is the wait after the opening's and the title's";
+    EXPECT_EQ(menu.title, "Axiomatica - Main Menu");
+    expectShownAsFirst(tour, menu);
+    EXPECT_EQ(tour.afterLegs[2].at, menu.at) << "the menu from the menu changes nothing";
   }
 }
 
-TEST(Journey, TitlesNameTheSectionAndCountItsPages) {
+TEST(JourneyTitle, NamesTheSectionAndCountsItsPages) {
   const Tour tour = takeTour(everySection("E")[1], {});
   struct Case {
     std::size_t at;
