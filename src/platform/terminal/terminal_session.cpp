@@ -22,6 +22,11 @@ constexpr std::string_view kEnterSequence = "\x1b[?1049h\x1b[?7l\x1b[?25l";
 constexpr char kCancelSequence[] = "\x18";
 constexpr char kLeaveSequence[] = "\x1b[0m\x1b[0 q\x1b[?7h\x1b[?1049l\x1b[?25h";
 
+// The terminal's own window title is saved on its stack before the program
+// names the place, and put back whenever the terminal is given back.
+constexpr std::string_view kSaveTitle = "\x1b[22;0t";
+constexpr char kRestoreTitle[] = "\x1b[23;0t";
+
 constexpr std::array<int, 4> kEndingSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 constexpr std::array<int, 5> kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
@@ -32,6 +37,9 @@ termios gProgramMode;
 volatile sig_atomic_t gInProgramMode = 0;
 char gPictureRemoval[64];
 std::size_t gPictureRemovalLength = 0;
+char gTitle[160];
+std::size_t gTitleLength = 0;
+volatile sig_atomic_t gTitleSaved = 0;
 struct sigaction gPreviousActions[NSIG];
 sigset_t gPreviousMask;
 
@@ -53,14 +61,24 @@ void restoreTerminal() {
   writeAll(kCancelSequence, sizeof kCancelSequence - 1);
   writeAll(gPictureRemoval, gPictureRemovalLength);
   writeAll(kLeaveSequence, sizeof kLeaveSequence - 1);
+  if (gTitleSaved) writeAll(kRestoreTitle, sizeof kRestoreTitle - 1);
+  gTitleSaved = 0;
   tcsetattr(STDIN_FILENO, TCSAFLUSH, &gOriginalMode);
   errno = savedErrno;
+}
+
+void showTitle() {
+  if (gTitleLength == 0) return;
+  if (!gTitleSaved) writeAll(kSaveTitle.data(), kSaveTitle.size());
+  gTitleSaved = 1;
+  writeAll(gTitle, gTitleLength);
 }
 
 void enterProgramMode() {
   tcsetattr(STDIN_FILENO, TCSAFLUSH, &gProgramMode);
   gInProgramMode = 1;
   writeAll(kEnterSequence.data(), kEnterSequence.size());
+  showTitle();
 }
 
 void onEndingSignal(int signal) {
@@ -155,6 +173,13 @@ void TerminalSession::setPictureRemoval(std::string_view bytes) {
   if (bytes.size() > sizeof gPictureRemoval) return;
   std::copy(bytes.begin(), bytes.end(), gPictureRemoval);
   gPictureRemovalLength = bytes.size();
+}
+
+void TerminalSession::setTitle(std::string_view sequence) {
+  if (sequence.size() > sizeof gTitle) return;
+  std::copy(sequence.begin(), sequence.end(), gTitle);
+  gTitleLength = sequence.size();
+  showTitle();
 }
 
 int TerminalSession::inputFd() const { return STDIN_FILENO; }
