@@ -1,21 +1,11 @@
 #include "platform/navigation_keys.h"
 
-#include <cstdint>
-
-#include "screen/keys.h"
-
-namespace {
-
-// The PC's scan codes of Alt with the cursor keys.
-constexpr std::uint8_t kAltHome = 0x97;
-constexpr std::uint8_t kAltLeft = 0x9B;
-constexpr std::uint8_t kAltRight = 0x9D;
-
-}  // namespace
+#include "screen/pc_keys.h"
 
 std::optional<Navigation> navigationOf(std::string_view pcKey) {
-  if (pcKey == keys::extended(kAltLeft)) return Navigation::Back;
-  if (pcKey == keys::extended(kAltRight)) return Navigation::Forward;
-  if (pcKey == keys::extended(kAltHome)) return Navigation::Menu;
+  constexpr keys::Modifiers kAlt{.shift = false, .ctrl = false, .alt = true};
+  if (pcKey == keys::pressed(keys::NamedKey::Left, kAlt)) return Navigation::Back;
+  if (pcKey == keys::pressed(keys::NamedKey::Right, kAlt)) return Navigation::Forward;
+  if (pcKey == keys::pressed(keys::NamedKey::Home, kAlt)) return Navigation::Menu;
   return std::nullopt;
 }
