@@ -12,8 +12,9 @@ constexpr std::string_view kProgramName = "Axiomatica";
 void Guide::beginRun() {
   trail_.clear();
   typedAhead_.clear();
+  framePending_ = false;
   here_ = Journey::Wait::Passing;
-  arrived_ = inLine_ = refused_ = menuReached_ = menuFresh_ = lastKeyReplayed_ = false;
+  arrived_ = inLine_ = refused_ = menuReached_ = menuFresh_ = lastKeyReplayed_ = placeReached_ = false;
   section_ = page_ = 0;
 }
 
@@ -33,12 +34,23 @@ bool Guide::follow(std::string_view link) {
   return true;
 }
 
+// A frame is shown when the program is about to wait or pause, not when a
+// key typed ahead is handed over at once: then it would not have been shown
+// had the keys gone straight into the program's buffer.
 void Guide::present(const Frame& frame) {
   frame_ = frame;
-  if (!replaying()) backend_.present(frame);
+  framePending_ = !replaying();
+}
+
+void Guide::showPending() {
+  if (!framePending_) return;
+  framePending_ = false;
+  backend_.present(frame_);
 }
 
 bool Guide::pump(KeyBuffer& keys, std::chrono::milliseconds timeout) {
+  // The frame first, then the title that names it.
+  if (typedAhead_.empty()) showPending();
   arrive();
   if (replaying()) {
     handReplayKey(keys);
@@ -48,6 +60,7 @@ bool Guide::pump(KeyBuffer& keys, std::chrono::milliseconds timeout) {
     followRequests();
     while (!typedAhead_.empty())
       if (handKey(keys, typedAhead_.pop())) return true;
+    showPending();
     if (!backend_.pump(typedAhead_, timeout)) return false;
     followRequests();
     if (typedAhead_.empty() && timeout != kNoTimeLimit) return true;
@@ -56,6 +69,7 @@ bool Guide::pump(KeyBuffer& keys, std::chrono::milliseconds timeout) {
 
 bool Guide::pause(KeyBuffer&, std::chrono::milliseconds length) {
   if (replaying()) return true;
+  showPending();
   // Keys typed meanwhile wait here, to be handed over one per wait.
   if (!backend_.pause(typedAhead_, length)) return false;
   followRequests();
@@ -113,7 +127,11 @@ void Guide::arrive() {
     title_ = title;
     backend_.setTitle(title_);
   }
-  if (onArrival) onArrival(trail_, arrivalIsNewEntry_ && here_ != Journey::Wait::Passing);
+  // The first place shares its entry with the opening: there is nothing
+  // before it to go back to.
+  const bool firstPlace = !placeReached_;
+  if (here_ != Journey::Wait::Passing) placeReached_ = true;
+  if (onArrival) onArrival(trail_, arrivalIsNewEntry_ && here_ != Journey::Wait::Passing && !firstPlace);
   arrivalIsNewEntry_ = true;
 }
 
@@ -225,7 +243,10 @@ int runGuided(Guide& guide) {
     Screen screen(guide);
     try {
       const int status = runProgram(screen, &guide);
-      if (!guide.endedBeforeItsPlace()) return status;
+      if (!guide.endedBeforeItsPlace()) {
+        guide.showPending();  // the screen as the program left it
+        return status;
+      }
     } catch (const Guide::Rebuild&) {
       // The next run rebuilds the place.
     }

@@ -30,7 +30,8 @@ class Guide : public Platform, public Whereabouts {
 
   // At every wait the user stands at, with the journey to it; `newEntry` when
   // it is a place reached by a key or by going to the menu (a front end that
-  // keeps a history of places adds one), not by going back or forward.
+  // keeps a history of places adds one), not by going back or forward, and
+  // not the first place.
   std::function<void(const Journey& journey, bool newEntry)> onArrival;
   // A link the user followed since the last wait, taken once (the web page's
   // address, in the form of journey_link.h).
@@ -46,6 +47,9 @@ class Guide : public Platform, public Whereabouts {
   // Rebuilds the last wait of a link at the next run; false (and nothing
   // changes) when `link` holds no journey.
   bool follow(std::string_view link);
+
+  // Shows the frame the program presented last, if the backend has not had it.
+  void showPending();
 
   const Journey& journey() const { return trail_; }
   const std::string& title() const { return title_; }
@@ -75,6 +79,7 @@ class Guide : public Platform, public Whereabouts {
 
   Platform& backend_;
   Frame frame_;                 // the last frame presented
+  bool framePending_ = false;   // and not yet shown
   Journey trail_;               // the steps to the wait the program is at
   Journey ahead_;               // the way back and forward from it, after a navigation
   Journey replay_;              // the steps to hand over again
@@ -89,6 +94,7 @@ class Guide : public Platform, public Whereabouts {
   bool refused_ = false;        // the last key handed over changed nothing
   bool lastKeyReplayed_ = false;  // it was one of the journey's handed over again
   bool menuReached_ = false;
+  bool placeReached_ = false;   // a place has been shown in this run
   bool menuFresh_ = false;      // the menu was drawn since the last wait
   int section_ = 0;             // the menu choice running, 0 outside a section
   int page_ = 0;                // places so far in that section

@@ -121,7 +121,7 @@ TEST(Guide, KeysThatChangeNothingAreLeftOutOfTheJourney) {
 TEST(Guide, TellsTheFrontEndOfANewPlaceAndOfTypingWithinALine) {
   const Scripted run = runScripted(keysOf("a a 7 S") + std::vector{kBack});
   const std::vector<std::string> expected = {
-      "replace j:", "push j:a", "push j:aa", "push j:aa7", "replace j:aa7S", "replace j:aa7",
+      "replace j:", "replace j:a", "push j:aa", "push j:aa7", "replace j:aa7S", "replace j:aa7",
   };
   EXPECT_EQ(run.entries, expected);
 }

@@ -60,9 +60,9 @@ void restoreTerminal() {
   const int savedErrno = errno;
   writeAll(kCancelSequence, sizeof kCancelSequence - 1);
   writeAll(gPictureRemoval, gPictureRemovalLength);
-  writeAll(kLeaveSequence, sizeof kLeaveSequence - 1);
   if (gTitleSaved) writeAll(kRestoreTitle, sizeof kRestoreTitle - 1);
   gTitleSaved = 0;
+  writeAll(kLeaveSequence, sizeof kLeaveSequence - 1);
   tcsetattr(STDIN_FILENO, TCSAFLUSH, &gOriginalMode);
   errno = savedErrno;
 }
