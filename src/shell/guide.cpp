@@ -121,16 +121,16 @@ void Guide::arrive() {
   } else {
     settleOn(Journey::Wait::Place);
   }
+  // The first place shares its entry with the opening: there is nothing
+  // before it to go back to.
+  const bool firstPlace = !placeReached_;
+  if (here_ != Journey::Wait::Passing) placeReached_ = true;
   if (replaying()) return;
   const std::string title = titleHere();
   if (title != title_) {
     title_ = title;
     backend_.setTitle(title_);
   }
-  // The first place shares its entry with the opening: there is nothing
-  // before it to go back to.
-  const bool firstPlace = !placeReached_;
-  if (here_ != Journey::Wait::Passing) placeReached_ = true;
   if (onArrival) onArrival(trail_, arrivalIsNewEntry_ && here_ != Journey::Wait::Passing && !firstPlace);
   arrivalIsNewEntry_ = true;
 }

@@ -119,9 +119,10 @@ TEST(Guide, KeysThatChangeNothingAreLeftOutOfTheJourney) {
 }
 
 TEST(Guide, TellsTheFrontEndOfANewPlaceAndOfTypingWithinALine) {
-  const Scripted run = runScripted(keysOf("a a 7 S") + std::vector{kBack});
+  const Scripted run = runScripted(keysOf("a a 7 S") + std::vector{kBack, kMenu});
   const std::vector<std::string> expected = {
-      "replace j:", "replace j:a", "push j:aa", "push j:aa7", "replace j:aa7S", "replace j:aa7",
+      "replace j:",  "replace j:a",  "push j:aa", "push j:aa7",
+      "replace j:aa7S", "replace j:aa7", "push j:aa",
   };
   EXPECT_EQ(run.entries, expected);
 }
