@@ -241,7 +241,9 @@ void TerminalSession::setTitle(std::string_view sequence) {
   if (sequence.size() > sizeof gTitle) return;
   std::copy(sequence.begin(), sequence.end(), gTitle);
   gTitleLength = sequence.size();
-  showTitle();
+  // While stopped, or continued but not yet given the terminal back, the
+  // name waits for the program's screen.
+  if (gInProgramMode) showTitle();
 }
 
 int TerminalSession::inputFd() const { return STDIN_FILENO; }
