@@ -27,10 +27,10 @@ bool Guide::endedBeforeItsPlace() {
 bool Guide::follow(std::string_view link) {
   std::optional<Journey> journey = journeyOfLink(link);
   if (!journey) return false;
-  replay_ = std::move(*journey);
+  ahead_ = std::move(*journey);
+  replayLength_ = ahead_.size();
   replayNext_ = 0;
   arrivalIsNewEntry_ = false;
-  ahead_.clear();
   return true;
 }
 
@@ -151,7 +151,7 @@ void Guide::takeBackRefusedKey() {
 }
 
 void Guide::handReplayKey(KeyBuffer& keys) {
-  const std::string key = Journey::keyOf(replay_[replayNext_++]);
+  const std::string key = Journey::keyOf(ahead_[replayNext_++]);
   trail_.push(*Journey::stepOf(key, here_));
   keys.push(key);
   arrived_ = false;
@@ -207,8 +207,7 @@ std::optional<std::size_t> Guide::placeFor(Navigation navigation) const {
 }
 
 void Guide::rebuild(std::size_t length, bool newEntry) {
-  replay_ = ahead_;
-  replay_.truncate(length);
+  replayLength_ = length;
   replayNext_ = 0;
   arrivalIsNewEntry_ = newEntry;
   throw Rebuild{};
@@ -220,8 +219,7 @@ void Guide::failLink() {
 }
 
 void Guide::forgetReplay() {
-  replay_.clear();
-  replayNext_ = 0;
+  replayLength_ = replayNext_ = 0;
   ahead_.clear();
   arrivalIsNewEntry_ = false;
   if (onLinkFailed) onLinkFailed();

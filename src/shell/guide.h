@@ -64,7 +64,7 @@ class Guide : public Platform, public Whereabouts {
   void inSection(int choice) override;
 
  private:
-  bool replaying() const { return replayNext_ < replay_.size(); }
+  bool replaying() const { return replayNext_ < replayLength_; }
   void arrive();
   void settleOn(Journey::Wait wait);
   void takeBackRefusedKey();
@@ -81,8 +81,8 @@ class Guide : public Platform, public Whereabouts {
   Frame frame_;                 // the last frame presented
   bool framePending_ = false;   // and not yet shown
   Journey trail_;               // the steps to the wait the program is at
-  Journey ahead_;               // the way back and forward from it, after a navigation
-  Journey replay_;              // the steps to hand over again
+  Journey ahead_;               // the way back and forward from it, after a navigation or a link
+  std::size_t replayLength_ = 0;  // the steps of it to hand over again
   std::size_t replayNext_ = 0;
   bool arrivalIsNewEntry_ = true;
   KeyBuffer typedAhead_;

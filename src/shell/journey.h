@@ -39,7 +39,6 @@ class Journey {
   void push(Step step) { steps_.push_back(step); }
   void pop() { steps_.pop_back(); }
   void clear() { steps_.clear(); }
-  void truncate(std::size_t length) { steps_.resize(std::min(length, steps_.size())); }
   // Whether this journey begins with every step of `other`.
   bool extends(const Journey& other) const;
   // What the journey holds in memory, in bytes.
