@@ -177,6 +177,14 @@ void Guide::followRequests() {
     }
   const std::optional<Navigation> navigation = backend_.takeNavigation();
   if (!navigation) return;
+  // Where the front end's history holds the places, back and forward go
+  // through it, except back from a line with something typed, whose entry
+  // is the line's own: that goes to the line's empty prompt here.
+  const bool lineTyped = inLine_ && here_ == Journey::Wait::Passing;
+  if (goInHistory && *navigation != Navigation::Menu && !(*navigation == Navigation::Back && lineTyped)) {
+    goInHistory(*navigation == Navigation::Back ? -1 : 1);
+    return;
+  }
   const std::optional<std::size_t> place = placeFor(*navigation);
   if (!place) return;
   if (*navigation != Navigation::Forward && !ahead_.extends(trail_)) ahead_ = trail_;

@@ -36,6 +36,9 @@ class Guide : public Platform, public Whereabouts {
   // A link the user followed since the last wait, taken once (the web page's
   // address, in the form of journey_link.h).
   std::function<std::optional<std::string>()> takeLink;
+  // Where set, back and forward go through the front end's history of places
+  // (the web page's): -1 a place back, 1 forward.
+  std::function<void(int steps)> goInHistory;
   // A link could not be followed: the program starts again from its start.
   std::function<void()> onLinkFailed;
 

@@ -13,6 +13,7 @@ int main() {
     platform.showJourney(journey.empty() ? std::string() : linkOf(journey), newEntry);
   };
   guide.takeLink = [&] { return platform.takeLink(); };
+  guide.goInHistory = [&](int steps) { platform.goInHistory(steps); };
   guide.onLinkFailed = [&] { platform.linkFailed(); };
   if (const std::optional<std::string> link = platform.openingLink(); link && !guide.follow(*link))
     platform.linkFailed();

@@ -1,8 +1,8 @@
 // The journey in the page's address: a link to a plane page opens that page
 // as the snapshot tool draws it, a reload keeps the place, the browser's Back
-// and Forward (and Alt+Left) move between places, the Menu button goes to the
-// menu, and a link that cannot be followed opens the program at its start
-// with a line saying so.
+// and Forward (and Alt+Left) move between places, typing in a line keeps to
+// the line's history entry, the Menu button goes to the menu, and a link that
+// cannot be followed opens the program at its start with a line saying so.
 
 import assert from 'node:assert/strict';
 
@@ -90,6 +90,23 @@ run(() => withBrowser(async (browser, url) => {
   await untilAt(program, kPlaneTitle);
   assert.deepEqual(program.errors, []);
   await program.page.close();
+
+  // A character typed in a line takes the place of the line's entry; Alt+Left
+  // then empties the line to its prompt, in that same entry.
+  const plotter = await Program.open(browser, `${url}#j:aa2aaEa(13)`);
+  await plotter.page.waitForFunction(() => document.querySelector('#text div:nth-child(22)').textContent.includes('Q to quit') &&
+    window.axiomatica.waitingForKey === true, { timeout: kPatience });
+  const prompt = await plotter.rows();
+  const entries = await plotter.page.evaluate(() => history.length);
+  await plotter.press('7');
+  await plotter.page.waitForFunction(() => location.hash === '#j:aa2aaEa(13)7', { timeout: kPatience });
+  await plotter.press('Alt+ArrowLeft');
+  await plotter.page.waitForFunction(() => location.hash === '#j:aa2aaEa(13)' && window.axiomatica.waitingForKey === true,
+    { timeout: kPatience });
+  assert.deepEqual(await plotter.rows(), prompt, 'the empty prompt again');
+  assert.equal(await plotter.page.evaluate(() => history.length), entries, 'no entry for typing');
+  assert.deepEqual(plotter.errors, []);
+  await plotter.page.close();
 
   // Links that cannot be followed: the start, and a line below the picture.
   const kBadLinks = [

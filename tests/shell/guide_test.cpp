@@ -127,6 +127,38 @@ TEST(Guide, TellsTheFrontEndOfANewPlaceAndOfTypingWithinALine) {
   EXPECT_EQ(run.entries, expected);
 }
 
+TEST(Guide, WithAHistoryOfPlacesBackAndForwardGoThroughItButBackInATypedLineEmptiesIt) {
+  struct Case {
+    std::string name;
+    std::vector<Action> actions;
+    std::vector<int> steps;  // asked of the history
+    std::size_t at;          // where the program stands then
+  };
+  const Case cases[] = {
+      {"back at a page", keysOf("a a 6 a") + std::vector{kBack}, {-1}, 4},
+      {"forward", keysOf("a a 6") + std::vector{kForward}, {1}, 3},
+      {"back at an empty prompt", kToPlotter + std::vector{kBack}, {-1}, kToPlotter.size()},
+      {"back with a line typed", kToPlotter + keysOf("1 2") + std::vector{kBack}, {}, kToPlotter.size()},
+      {"the menu", keysOf("a a 6 a") + std::vector{kMenu}, {}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SteeredBackend backend;
+    Guide guide(backend);
+    std::vector<int> steps;
+    guide.goInHistory = [&](int step) { steps.push_back(step); };
+    std::size_t next = 0;
+    std::size_t at = 0;
+    backend.next = [&](const KeptFrame&) {
+      at = guide.journey().size();
+      return next < c.actions.size() ? c.actions[next++] : Action::closeProgram();
+    };
+    EXPECT_EQ(runGuided(guide), 0);
+    EXPECT_EQ(steps, c.steps);
+    EXPECT_EQ(at, c.at);
+  }
+}
+
 TEST(Guide, FollowsALinkToItsLastWait) {
   const Scripted run = runScripted({}, "j:aa2aaE_(13)12");
   ASSERT_EQ(run.stops.size(), 1u);

@@ -169,16 +169,13 @@ void WebPlatform::follow(std::string_view link) { link_ = std::string(link); }
 
 void WebPlatform::goToMenu() { navigation_ = Navigation::Menu; }
 
+void WebPlatform::goInHistory(int steps) { web_go_in_history(steps); }
+
 bool WebPlatform::keyDown(std::string_view key, int modifierBits) {
   std::string pcKey = pcKeyForWebKey(key, modifiersOf(modifierBits), kept_.cursor.visible);
   if (pcKey.empty()) return false;
-  // Back and forward go through the browser's history, which holds the places.
   if (const std::optional<Navigation> navigation = navigationOf(pcKey)) {
-    if (*navigation == Navigation::Menu) {
-      navigation_ = navigation;
-    } else {
-      web_go_in_history(*navigation == Navigation::Back ? -1 : 1);
-    }
+    navigation_ = navigation;
     return true;
   }
   pending_.push_back(std::move(pcKey));

@@ -38,6 +38,8 @@ class WebPlatform final : public Platform {
   std::optional<std::string> openingLink() const;
   // The link of a history entry the browser went to since, taken once.
   std::optional<std::string> takeLink();
+  // The browser's Back (-1) or Forward (1).
+  void goInHistory(int steps);
   // Says below the picture that the link could not be followed.
   void linkFailed();
   // The browser went to a history entry; the menu button was pressed.
