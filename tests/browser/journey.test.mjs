@@ -88,6 +88,11 @@ run(() => withBrowser(async (browser, url) => {
   assert.equal(await fragment(program), '#j:aa');
   await program.page.goBack();
   await untilAt(program, kPlaneTitle);
+  // Keys go to the screen again after the button.
+  await program.page.click('#menu');
+  await untilAt(program, 'Axiomatica - Main Menu');
+  await program.press('6');
+  await untilAt(program, 'Axiomatica - History of Geometry - page 1');
   assert.deepEqual(program.errors, []);
   await program.page.close();
 

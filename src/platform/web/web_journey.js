@@ -36,9 +36,6 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    wake: function() {
-      if (webScreen.wake) webScreen.wake();
-    },
 
     copyLink: function() {
       var button = webJourney.element('copy-link');
@@ -53,13 +50,19 @@ mergeInto(LibraryManager.library, {
       webJourney.platform = platform;
       webJourney.listen(window, 'popstate', function() {
         webJourney.withString(webJourney.fragment(), function(link) { _web_follow(platform, link); });
-        webJourney.wake();
+        webWaits.wakeForKey();
       });
+      // After a button the keys go to the screen again.
+      var screen = Module['page']['screen'];
       webJourney.listen(webJourney.element('menu'), 'click', function() {
         _web_go_to_menu(platform);
-        webJourney.wake();
+        webWaits.wakeForKey();
+        screen.focus();
       });
-      webJourney.listen(webJourney.element('copy-link'), 'click', webJourney.copyLink);
+      webJourney.listen(webJourney.element('copy-link'), 'click', function() {
+        webJourney.copyLink();
+        screen.focus();
+      });
       var share = webJourney.element('share');
       share.hidden = typeof navigator.share !== 'function';
       webJourney.listen(share, 'click', function() {
@@ -75,7 +78,7 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  web_journey_attach__deps: ['$webJourney'],
+  web_journey_attach__deps: ['$webJourney', '$webWaits'],
   web_journey_attach: function(platform) {
     webJourney.attach(platform);
   },
