@@ -13,13 +13,14 @@ const kPlaneKeys = 'a a 2 a a E a a a a a a';
 const kPlaneLink = 'j:aa2aaEa(6)';
 const kPlaneTitle = 'Axiomatica - Geometry on a Plane - page 10';
 
-// How many native pixels of the snapshot differ from the middle of the block
-// of canvas pixels each was enlarged to.
+// How many native pixels of the snapshot differ from the canvas pixel at
+// their middle, where the smoothing of their edges does not reach (the
+// snapshot decoded from a blob, which the page's Content-Security-Policy
+// allows).
 function differingPixels(png) {
   return (async () => {
-    const image = new Image();
-    image.src = `data:image/png;base64,${png}`;
-    await image.decode();
+    const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+    const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
     const expected = document.createElement('canvas');
     expected.width = image.width;
     expected.height = image.height;
@@ -31,7 +32,7 @@ function differingPixels(png) {
     let differing = 0;
     for (let y = 0; y < image.height; ++y) {
       for (let x = 0; x < image.width; ++x) {
-        const at = ((Math.floor(y * scaleY + scaleY / 2)) * canvas.width + Math.floor(x * scaleX + scaleX / 2)) * 4;
+        const at = (Math.floor((y + 0.5) * scaleY) * canvas.width + Math.floor((x + 0.5) * scaleX)) * 4;
         const wanted = (y * image.width + x) * 4;
         if (have[at] !== want[wanted] || have[at + 1] !== want[wanted + 1] || have[at + 2] !== want[wanted + 2]) ++differing;
       }
@@ -43,7 +44,7 @@ function differingPixels(png) {
 // Waits until the program waits for a key at the place of `title`.
 function untilAt(program, title) {
   return program.page.waitForFunction(
-    (t) => document.title === t && window.axiomatica.waitingForKey === true, { timeout: kPatience }, title);
+    (t) => document.title === t && window.axiomaticaTrace.waitingForKey === true, { timeout: kPatience }, title);
 }
 
 function fragment(program) {
@@ -53,7 +54,10 @@ function fragment(program) {
 run(() => withBrowser(async (browser, url) => {
   // A link to a plane page: the page the snapshot tool shows for those keys.
   const snapshot = snapshotOf(kPlaneKeys);
-  const program = await Program.open(browser, `${url}#${kPlaneLink}`);
+  // Two device pixels to the CSS pixel, so that the middle of each native
+  // pixel is one the smoothing of its edges does not reach.
+  const program = await Program.open(browser, `${url}#${kPlaneLink}`,
+    { viewport: { width: 960, height: 720, deviceScaleFactor: 2 } });
   await untilAt(program, kPlaneTitle);
   assert.equal(await program.page.evaluate(differingPixels, snapshot.png), 0, 'the linked page, pixel for pixel');
   assert.deepEqual(await program.rows(), snapshot.rows);
@@ -100,13 +104,13 @@ run(() => withBrowser(async (browser, url) => {
   // then empties the line to its prompt, in that same entry.
   const plotter = await Program.open(browser, `${url}#j:aa2aaEa(13)`);
   await plotter.page.waitForFunction(() => document.querySelector('#text div:nth-child(22)').textContent.includes('Q to quit') &&
-    window.axiomatica.waitingForKey === true, { timeout: kPatience });
+    window.axiomaticaTrace.waitingForKey === true, { timeout: kPatience });
   const prompt = await plotter.rows();
   const entries = await plotter.page.evaluate(() => history.length);
   await plotter.press('7');
   await plotter.page.waitForFunction(() => location.hash === '#j:aa2aaEa(13)7', { timeout: kPatience });
   await plotter.press('Alt+ArrowLeft');
-  await plotter.page.waitForFunction(() => location.hash === '#j:aa2aaEa(13)' && window.axiomatica.waitingForKey === true,
+  await plotter.page.waitForFunction(() => location.hash === '#j:aa2aaEa(13)' && window.axiomaticaTrace.waitingForKey === true,
     { timeout: kPatience });
   assert.deepEqual(await plotter.rows(), prompt, 'the empty prompt again');
   assert.equal(await plotter.page.evaluate(() => history.length), entries, 'no entry for typing');

@@ -30,7 +30,7 @@ run(() => withBrowser(async (browser, url) => {
         const start = performance.now();
         history.pushState(null, '', `#${target}`);
         window.dispatchEvent(new PopStateEvent('popstate'));
-        while (!(window.axiomatica.waitingForKey && location.hash === `#${target}`)) {
+        while (!(window.axiomaticaTrace.waitingForKey && location.hash === `#${target}`)) {
           await new Promise((resolve) => setTimeout(resolve, 0));
         }
         return performance.now() - start;
