@@ -1,6 +1,7 @@
 // The journey in the page's address: a link to a plane page opens that page
 // as the snapshot tool draws it, a reload keeps the place, the browser's Back
-// and Forward (and Alt+Left) move between places, typing in a line keeps to
+// and Forward (and Alt+Left) move between places, a held key turns one page,
+// typing in a line keeps to
 // the line's history entry, the Menu button goes to the menu, and a link that
 // cannot be followed opens the program at its start with a line saying so.
 
@@ -96,6 +97,16 @@ run(() => withBrowser(async (browser, url) => {
   await program.page.click('#menu');
   await untilAt(program, 'Axiomatica - Main Menu');
   await program.press('6');
+  await untilAt(program, 'Axiomatica - History of Geometry - page 1');
+  // A held Space turns one page; had its repeats counted, Alt+Left would go
+  // back to a later page than the first.
+  await program.session.send('Input.dispatchKeyEvent', { type: 'keyDown', key: ' ', text: ' ' });
+  for (let i = 0; i < 4; ++i) {
+    await program.session.send('Input.dispatchKeyEvent', { type: 'keyDown', key: ' ', text: ' ', autoRepeat: true });
+  }
+  await program.session.send('Input.dispatchKeyEvent', { type: 'keyUp', key: ' ' });
+  await untilAt(program, 'Axiomatica - History of Geometry - page 2');
+  await program.press('Alt+ArrowLeft');
   await untilAt(program, 'Axiomatica - History of Geometry - page 1');
   assert.deepEqual(program.errors, []);
   await program.page.close();

@@ -63,6 +63,9 @@ PixelRows repaintedRows(const FrameChange& change, const Frame& frame) {
 // refused, so that no amount of input can fill the program's memory.
 constexpr std::size_t kMostPending = KeyBuffer::kCapacity;
 
+// The bit that web_keys.js adds for a key's automatic repeat.
+constexpr int kRepeatBit = 16;
+
 WebModifiers modifiersOf(int bits) { return {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0}; }
 
 }  // namespace
@@ -182,8 +185,11 @@ bool WebPlatform::keyDown(std::string_view key, int modifierBits) {
   if (pending_.size() >= kMostPending) return false;
   std::string pcKey = pcKeyForWebKey(key, modifiersOf(modifierBits), kept_.cursor.visible);
   if (pcKey.empty()) return false;
+  // At a pause or the menu a held key turns one page, not one a repeat; its
+  // repeats are still the program's, so that the browser does not scroll.
+  if ((modifierBits & kRepeatBit) != 0 && !kept_.cursor.visible) return true;
   if (const std::optional<Navigation> navigation = navigationOf(pcKey)) {
-    navigation_ = navigation;
+    if ((modifierBits & kRepeatBit) == 0) navigation_ = navigation;
     return true;
   }
   pending_.push_back(std::move(pcKey));
