@@ -1,17 +1,12 @@
-#include <fcntl.h>
-#include <poll.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
 
+#include "support/patience.h"
+#include "support/program_on_display.h"
 #include "support/virtual_display.h"
 
 // After GoogleTest, whose names Xlib's macros (None, Bool) would replace.
@@ -26,7 +21,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr std::chrono::seconds kPatience{30};
 
 // Waits, as long as the patience of the tests, until `holds` is true.
 bool eventually(const std::function<bool()>& holds) {
@@ -38,54 +32,16 @@ bool eventually(const std::function<bool()>& holds) {
   return holds();
 }
 
-class WindowedProgram {
+// What a person at the desktop sees of the program's window and does to it
+// beyond typing: its title, a key held down, the clipboard.
+class AtTheDesktop {
  public:
-  explicit WindowedProgram(const VirtualDisplay& display) : connection_(XOpenDisplay(display.name().c_str())) {
-    int traceFds[2];
-    if (pipe(traceFds) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGKILL);
-      close(traceFds[0]);
-      setenv("AXIOMATICA_TRACE_FD", std::to_string(traceFds[1]).c_str(), 1);
-      setenv("DISPLAY", display.name().c_str(), 1);
-      unsetenv("WAYLAND_DISPLAY");
-      // The display and bus libraries keep what they allocated until the end.
-      const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
-      setenv("ASAN_OPTIONS", (std::string(sanitizerOptions ? sanitizerOptions : "") + ":detect_leaks=0").c_str(), 1);
-      const int nothing = open("/dev/null", O_RDWR);
-      dup2(nothing, STDIN_FILENO);
-      dup2(nothing, STDOUT_FILENO);
-      execl(AXIOMATICA_BINARY, AXIOMATICA_BINARY, static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(traceFds[1]);
-    trace_ = traceFds[0];
-  }
-  ~WindowedProgram() {
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
+  explicit AtTheDesktop(const VirtualDisplay& display) : connection_(XOpenDisplay(display.name().c_str())) {}
+  ~AtTheDesktop() {
     if (connection_) XCloseDisplay(connection_);
-    if (trace_ >= 0) close(trace_);
   }
-
-  // The program's window, once it has shown its first frame: the renderer may
-  // replace the first window SDL opens.
-  unsigned long window(VirtualDisplay& display) {
-    const Clock::time_point deadline = Clock::now() + kPatience;
-    std::string line;
-    while (line.rfind("frame", 0) != 0) {
-      pollfd ready{trace_, POLLIN, 0};
-      char c;
-      if (Clock::now() > deadline || poll(&ready, 1, 100) < 0) return 0;
-      if ((ready.revents & (POLLIN | POLLHUP)) == 0) continue;
-      if (read(trace_, &c, 1) != 1) return 0;
-      line = c == '\n' ? std::string() : line + c;
-    }
-    return display.waitForWindow("Axiomatica", kPatience);
-  }
+  AtTheDesktop(const AtTheDesktop&) = delete;
+  AtTheDesktop& operator=(const AtTheDesktop&) = delete;
 
   std::string title(unsigned long window) const {
     char* name = nullptr;
@@ -143,8 +99,6 @@ class WindowedProgram {
 
  private:
   Display* connection_;
-  pid_t pid_ = -1;
-  int trace_ = -1;
 };
 
 #define START_DISPLAY(display, ...)                                 \
@@ -158,68 +112,74 @@ const std::string kHistoryPage2 = "Axiomatica - History of Geometry - page 2";
 
 TEST(WindowJourney, AltLeftRebuildsThePageBeforeAndAltHomeTheMenuAsTheTitleSays) {
   START_DISPLAY(display);
-  WindowedProgram program(display);
-  const unsigned long window = program.window(display);
+  ProgramOnDisplay program(display);
+  AtTheDesktop desktop(display);
+  ASSERT_TRUE(program.started());
+  const unsigned long window = program.window();
   ASSERT_NE(window, 0u);
   const ScreenRect place = display.placeOf(window);
   // Two different keys: the same key pressed again at once looks to SDL like
   // X's automatic repeat.
   display.typeInto(window, 'x');
   display.typeInto(window, 'y');
-  ASSERT_TRUE(program.waitForTitle(window, kMenuTitle));
+  ASSERT_TRUE(desktop.waitForTitle(window, kMenuTitle));
   ScreenImage menu;
   ASSERT_TRUE(eventually([&] {
     menu = display.look(place);
     return menu.at(place.width / 2, place.height / 2) != 0;  // the menu's blue, not the title's black
   }));
   display.typeInto(window, '6');
-  ASSERT_TRUE(program.waitForTitle(window, kHistoryPage1));
+  ASSERT_TRUE(desktop.waitForTitle(window, kHistoryPage1));
   display.typeInto(window, 'a');
-  ASSERT_TRUE(program.waitForTitle(window, kHistoryPage2));
+  ASSERT_TRUE(desktop.waitForTitle(window, kHistoryPage2));
   display.pressTogether(window, {"Alt_L", "Left"});
-  EXPECT_TRUE(program.waitForTitle(window, kHistoryPage1));
+  EXPECT_TRUE(desktop.waitForTitle(window, kHistoryPage1));
   display.pressTogether(window, {"Alt_L", "Home"});
-  ASSERT_TRUE(program.waitForTitle(window, kMenuTitle));
+  ASSERT_TRUE(desktop.waitForTitle(window, kMenuTitle));
   EXPECT_TRUE(eventually([&] { return display.look(place) == menu; })) << "the menu as it was first shown";
 }
 
 TEST(WindowJourney, AHeldKeyTurnsOnePageAtAPause) {
   START_DISPLAY(display);
-  WindowedProgram program(display);
-  const unsigned long window = program.window(display);
+  ProgramOnDisplay program(display);
+  AtTheDesktop desktop(display);
+  ASSERT_TRUE(program.started());
+  const unsigned long window = program.window();
   ASSERT_NE(window, 0u);
   // Two different keys: the same key pressed again at once looks to SDL like
   // X's automatic repeat.
   display.typeInto(window, 'x');
   display.typeInto(window, 'y');
-  ASSERT_TRUE(program.waitForTitle(window, kMenuTitle));
+  ASSERT_TRUE(desktop.waitForTitle(window, kMenuTitle));
   display.typeInto(window, '6');
-  ASSERT_TRUE(program.waitForTitle(window, kHistoryPage1));
-  program.hold(window, "space", std::chrono::milliseconds(600));
+  ASSERT_TRUE(desktop.waitForTitle(window, kHistoryPage1));
+  desktop.hold(window, "space", std::chrono::milliseconds(600));
   // Had the repeats counted, the page before would be a later one.
   display.pressTogether(window, {"Alt_L", "Left"});
-  EXPECT_TRUE(program.waitForTitle(window, kHistoryPage1)) << program.title(window);
+  EXPECT_TRUE(desktop.waitForTitle(window, kHistoryPage1)) << desktop.title(window);
 }
 
 TEST(WindowJourney, CtrlShiftCPutsTheScreensRowsOnTheClipboard) {
   START_DISPLAY(display);
-  WindowedProgram program(display);
-  const unsigned long window = program.window(display);
+  ProgramOnDisplay program(display);
+  AtTheDesktop desktop(display);
+  ASSERT_TRUE(program.started());
+  const unsigned long window = program.window();
   ASSERT_NE(window, 0u);
   // Two different keys: the same key pressed again at once looks to SDL like
   // X's automatic repeat.
   display.typeInto(window, 'x');
   display.typeInto(window, 'y');
-  ASSERT_TRUE(program.waitForTitle(window, kMenuTitle));
+  ASSERT_TRUE(desktop.waitForTitle(window, kMenuTitle));
   display.pressTogether(window, {"Control_L", "Shift_L", "c"});
   std::string text;
-  ASSERT_TRUE(eventually([&] { return !(text = program.clipboard()).empty(); }));
+  ASSERT_TRUE(eventually([&] { return !(text = desktop.clipboard()).empty(); }));
   std::size_t lines = 0;
   for (char c : text) lines += c == '\n';
   EXPECT_EQ(lines, 25u);
   EXPECT_NE(text.find("                               Main Menu"), std::string::npos) << text;
   EXPECT_NE(text.find("****    Axiomatica   ****"), std::string::npos) << text;
-  EXPECT_EQ(program.title(window), kMenuTitle) << "the menu took no key";
+  EXPECT_EQ(desktop.title(window), kMenuTitle) << "the menu took no key";
 }
 
 TEST(WindowJourney, OpensAtTheLargest4By3SizeThatFitsTheScreen) {
@@ -231,8 +191,9 @@ TEST(WindowJourney, OpensAtTheLargest4By3SizeThatFitsTheScreen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
     START_DISPLAY(display, c.width, c.height);
-    WindowedProgram program(display);
-    const unsigned long window = program.window(display);
+    ProgramOnDisplay program(display);
+    ASSERT_TRUE(program.started());
+    const unsigned long window = program.window();
     ASSERT_NE(window, 0u);
     EXPECT_EQ(display.placeOf(window), c.expected);
   }
