@@ -5,7 +5,8 @@
 #include <string>
 
 // A key as the PC keyboard delivers it: one character for an ordinary key, or
-// NUL followed by the scan code for an extended key.
+// NUL followed by the scan code for an extended key. The codes of the named
+// keys under each modifier are in pc_keys.h.
 namespace keys {
 
 inline std::string extended(std::uint8_t scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
@@ -40,13 +41,6 @@ inline constexpr std::uint8_t kAltF1 = 0x68;
 inline constexpr std::uint8_t kCtrlHome = 0x77;
 inline constexpr std::uint8_t kCtrlPgUp = 0x84;
 inline constexpr std::uint8_t kCtrlPgDn = 0x76;
-
-// F1..F10 (`number` 1-10) with the one modifier that counts: Alt over Ctrl
-// over Shift.
-inline std::string functionKey(int number, bool shift, bool ctrl, bool alt) {
-  const std::uint8_t first = alt ? kAltF1 : ctrl ? kCtrlF1 : shift ? kShiftF1 : kF1;
-  return extended(static_cast<std::uint8_t>(first + number - 1));
-}
 
 }  // namespace keys
 

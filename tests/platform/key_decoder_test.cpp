@@ -109,8 +109,12 @@ TEST(KeyDecoder, TakesALoneEscOnlyWhenNothingFollowsInTime) {
   EXPECT_FALSE(decoder.pending());
   expectCases({
       {"Esc twice", "\x1b\x1b", {ch(keys::kEsc), ch(keys::kEsc)}},
-      {"Esc then an arrow", "\x1b\x1b[A", {ch(keys::kEsc), ext(keys::kUp)}},
+      {"Esc three times", "\x1b\x1b\x1b", {ch(keys::kEsc), ch(keys::kEsc), ch(keys::kEsc)}},
       {"Esc then Enter", "\x1b\r", {ch(keys::kEsc), ch(keys::kEnter)}},
+      {"Esc then a letter's Alt key", "\x1b\x1bx", {ch(keys::kEsc), ext(0x2D)}},
+      {"Esc then keypad Enter", "\x1b\x1bOM", {ch(keys::kEsc), ch(keys::kEnter)}},
+      {"Esc then a paste", "\x1b\x1b[200~a\x1b[201~", {ch(keys::kEsc), ch('a')}},
+      {"Esc then an unfinished sequence", "\x1b\x1b[1;", {ch(keys::kEsc)}},
   });
 }
 
@@ -295,12 +299,31 @@ TEST(KeyDecoder, ConsumesTerminalStringsAndMouseReportsWholeInAnySplit) {
       {"Ctrl+F3 is still a key", "\x1b[1;5R", {ext(0x60)}, {}},
       {"a string broken off by a key", "\x1b]0;ti\x1b[Ax", {ext(keys::kUp), ch('x')}, {}},
       {"a string broken off by Alt and a key", "\x1b]0;ti\x1b" "1", {ext(0x78)}, {}},
+      {"an answer after the Esc key", "\x1b\x1b[?62;4cx", {ch(keys::kEsc), ch('x')}, {{'[', "?62;4c"}}},
   };
   for (const ReplyCase& c : cases) {
     SCOPED_TRACE(c.what);
     const Decoded decoded = decodeEverySplit(c.bytes);
     EXPECT_EQ(decoded.keys, c.keys);
     EXPECT_EQ(decoded.replies, c.replies);
+  }
+}
+
+TEST(KeyDecoder, TakesAnEscBeforeANamedKeyAsAltWithThatKeyInAnySplit) {
+  const Case cases[] = {
+      {"Alt+Left", "\x1b\x1b[D", {ext(0x9B)}},
+      {"Alt+Up in application mode", "\x1b\x1bOA", {ext(0x98)}},
+      {"Alt+Del", "\x1b\x1b[3~", {ext(0xA3)}},
+      {"Alt over the Ctrl of the sequence", "\x1b\x1b[1;5C", {ext(0x9D)}},
+      {"Alt+Shift+Tab is Alt+Tab", "\x1b\x1b[Z", {ext(0xA5)}},
+      {"Alt+F1 of the Linux console", "\x1b\x1b[[A", {ext(0x68)}},
+      {"Alt+Home, then a character", "\x1b\x1b[Hx", {ext(0x97), ch('x')}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Decoded decoded = decodeEverySplit(c.bytes);
+    EXPECT_EQ(decoded.keys, c.expected);
+    EXPECT_TRUE(decoded.replies.empty());
   }
 }
 

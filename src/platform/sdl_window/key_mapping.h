@@ -5,8 +5,9 @@
 #include <string>
 
 // The PC key string for a key pressed in the window: Enter, Esc, Backspace,
-// Tab, the cursor and editing keys, F1-F10, Ctrl with a letter or a cursor
-// key, and the left Alt with a character key. Empty for every other key,
+// and the named keys of the PC (Tab, the cursor and editing keys, F1-F12)
+// with the modifiers held, Ctrl with a letter, and the left Alt with a
+// character key. Empty for every other key,
 // whose character (if any) arrives as text input instead, so that no
 // character is delivered twice.
 std::string pcKeyFor(SDL_Keycode key, Uint16 modifiers);

@@ -5,9 +5,9 @@
 #include <optional>
 #include <utility>
 
-#include "platform/alt_keys.h"
 #include "screen/cp437.h"
 #include "screen/keys.h"
+#include "screen/pc_keys.h"
 #include "screen/utf8.h"
 
 namespace {
@@ -21,52 +21,28 @@ constexpr std::size_t kLongestSequence = 256;
 // A control string longer than this answers nothing the program asks.
 constexpr std::size_t kLongestString = 4096;
 
-// The scan codes a PC keyboard gives for an extended key with no modifier,
-// with Shift, with Ctrl and with Alt.
-struct ScanCodes {
-  std::uint8_t plain, shift, ctrl, alt;
-};
-constexpr ScanCodes kUpKey{keys::kUp, keys::kUp, 0x8D, 0x98};
-constexpr ScanCodes kDownKey{keys::kDown, keys::kDown, 0x91, 0xA0};
-constexpr ScanCodes kLeftKey{keys::kLeft, keys::kLeft, keys::kCtrlLeft, 0x9B};
-constexpr ScanCodes kRightKey{keys::kRight, keys::kRight, keys::kCtrlRight, 0x9D};
-constexpr ScanCodes kHomeKey{keys::kHome, keys::kHome, keys::kCtrlHome, 0x97};
-constexpr ScanCodes kEndKey{keys::kEnd, keys::kEnd, keys::kCtrlEnd, 0x9F};
-constexpr ScanCodes kPgUpKey{keys::kPgUp, keys::kPgUp, keys::kCtrlPgUp, 0x99};
-constexpr ScanCodes kPgDnKey{keys::kPgDn, keys::kPgDn, keys::kCtrlPgDn, 0xA1};
-constexpr ScanCodes kInsKey{keys::kIns, keys::kIns, 0x92, 0xA2};
-constexpr ScanCodes kDelKey{keys::kDel, keys::kDel, 0x93, 0xA3};
-
-ScanCodes functionKey(int number) {  // 1-12
-  if (number == 11) return {0x85, 0x87, 0x89, 0x8B};
-  if (number == 12) return {0x86, 0x88, 0x8A, 0x8C};
-  const auto offset = static_cast<std::uint8_t>(number - 1);
-  return {static_cast<std::uint8_t>(keys::kF1 + offset), static_cast<std::uint8_t>(keys::kShiftF1 + offset),
-          static_cast<std::uint8_t>(keys::kCtrlF1 + offset), static_cast<std::uint8_t>(keys::kAltF1 + offset)};
-}
+using keys::NamedKey;
 
 // The modifier parameter of xterm-style sequences is 1 + a bit set:
-// 1 Shift, 2 Alt, 4 Ctrl (8 Meta counts as Alt).
-std::string withModifier(const ScanCodes& key, int modifier) {
+// 1 Shift, 2 Alt, 4 Ctrl (8 Meta counts as Alt). An Esc before the whole
+// sequence is Alt too.
+std::string withModifier(NamedKey key, int modifier, bool escapeFirst) {
   const int bits = modifier > 1 ? modifier - 1 : 0;
-  if (bits & 4) return keys::extended(key.ctrl);
-  if (bits & (2 | 8)) return keys::extended(key.alt);
-  if (bits & 1) return keys::extended(key.shift);
-  return keys::extended(key.plain);
+  return keys::pressed(key, {.shift = (bits & 1) != 0, .ctrl = (bits & 4) != 0, .alt = (bits & (2 | 8)) != 0 || escapeFirst});
 }
 
-std::optional<ScanCodes> keyOfFinal(char final) {
+std::optional<NamedKey> keyOfFinal(char final) {
   switch (final) {
-    case 'A': return kUpKey;
-    case 'B': return kDownKey;
-    case 'C': return kRightKey;
-    case 'D': return kLeftKey;
-    case 'H': return kHomeKey;
-    case 'F': return kEndKey;
-    case 'P': return functionKey(1);
-    case 'Q': return functionKey(2);
-    case 'R': return functionKey(3);
-    case 'S': return functionKey(4);
+    case 'A': return NamedKey::Up;
+    case 'B': return NamedKey::Down;
+    case 'C': return NamedKey::Right;
+    case 'D': return NamedKey::Left;
+    case 'H': return NamedKey::Home;
+    case 'F': return NamedKey::End;
+    case 'P': return NamedKey::F1;
+    case 'Q': return NamedKey::F2;
+    case 'R': return NamedKey::F3;
+    case 'S': return NamedKey::F4;
     default: return std::nullopt;
   }
 }
@@ -74,23 +50,23 @@ std::optional<ScanCodes> keyOfFinal(char final) {
 // F1-F4 with a modifier come as "CSI 1 ; modifier P" to "S"; the same final
 // byte with another first number is something else (a cursor position report
 // ends in R).
-std::optional<ScanCodes> keyOfCsiFinal(char final, int first) {
+std::optional<NamedKey> keyOfCsiFinal(char final, int first) {
   if (final >= 'P' && final <= 'S' && first != 1) return std::nullopt;
   return keyOfFinal(final);
 }
 
 // The number before "~" in the VT220-style sequences.
-std::optional<ScanCodes> keyOfTildeCode(int code) {
+std::optional<NamedKey> keyOfTildeCode(int code) {
   switch (code) {
-    case 1: case 7: return kHomeKey;  // 7 and 8: rxvt
-    case 2: return kInsKey;
-    case 3: return kDelKey;
-    case 4: case 8: return kEndKey;
-    case 5: return kPgUpKey;
-    case 6: return kPgDnKey;
-    case 11: case 12: case 13: case 14: case 15: return functionKey(code - 10);
-    case 17: case 18: case 19: case 20: case 21: return functionKey(code - 11);
-    case 23: case 24: return functionKey(code - 12);
+    case 1: case 7: return NamedKey::Home;  // 7 and 8: rxvt
+    case 2: return NamedKey::Ins;
+    case 3: return NamedKey::Del;
+    case 4: case 8: return NamedKey::End;
+    case 5: return NamedKey::PgUp;
+    case 6: return NamedKey::PgDn;
+    case 11: case 12: case 13: case 14: case 15: return keys::functionKey(code - 10);
+    case 17: case 18: case 19: case 20: case 21: return keys::functionKey(code - 11);
+    case 23: case 24: return keys::functionKey(code - 12);
     default: return std::nullopt;
   }
 }
@@ -127,21 +103,21 @@ Parameters parseParameters(std::string_view text) {
   return result;
 }
 
-std::optional<std::string> csiKey(std::string_view parameters, char final) {
+std::optional<std::string> csiKey(std::string_view parameters, char final, bool escapeFirst) {
   const Parameters p = parseParameters(parameters);
   if (!p.plain) return std::nullopt;
   if (final == '~' || final == '^' || final == '$' || final == '@') {
-    const std::optional<ScanCodes> key = keyOfTildeCode(p.first);
+    const std::optional<NamedKey> key = keyOfTildeCode(p.first);
     if (!key) return std::nullopt;
-    // rxvt marks Ctrl with '^' and '@', Shift with '$', instead of a modifier.
-    const int modifier = (final == '^' || final == '@') ? 5 : (final == '$' ? 2 : p.modifier);
-    return withModifier(*key, modifier);
+    // rxvt marks Ctrl with '^', Shift with '$' and both with '@', instead of a modifier.
+    const int modifier = final == '^' ? 5 : final == '$' ? 2 : final == '@' ? 6 : p.modifier;
+    return withModifier(*key, modifier, escapeFirst);
   }
-  if (final == 'Z') return keys::extended(keys::kShiftTab);
-  if (final >= 'a' && final <= 'd') return csiKey(parameters, static_cast<char>(final - 'a' + 'A'));  // rxvt Shift
-  const std::optional<ScanCodes> key = keyOfCsiFinal(final, p.first);
+  if (final == 'Z') return withModifier(NamedKey::Tab, 2, escapeFirst);
+  if (final >= 'a' && final <= 'd') return csiKey(parameters, static_cast<char>(final - 'a' + 'A'), escapeFirst);  // rxvt Shift
+  const std::optional<NamedKey> key = keyOfCsiFinal(final, p.first);
   if (!key) return std::nullopt;
-  return withModifier(*key, p.modifier);
+  return withModifier(*key, p.modifier, escapeFirst);
 }
 
 // Whether a control sequence that is not a key is a terminal's answer.
@@ -150,21 +126,24 @@ bool isReply(std::string_view parameters, char final) {
   return kReplyFinals.find(final) != std::string_view::npos || (!parameters.empty() && parameters[0] == '?');
 }
 
-std::optional<std::string> ss3Key(std::string_view parameters, char final) {
+std::optional<std::string> ss3Key(std::string_view parameters, char final, bool escapeFirst) {
   const Parameters p = parseParameters(parameters);
   if (!p.plain) return std::nullopt;
   // Some terminals put the modifier right after "ESC O" as the only number.
   const int modifier = parameters.find(';') == std::string_view::npos ? p.first : p.modifier;
-  if (final == 'M') return keys::ordinary(keys::kEnter);  // keypad Enter
-  if (final >= 'a' && final <= 'd') return withModifier(*keyOfFinal(static_cast<char>(final - 'a' + 'A')), 5);  // rxvt Ctrl
+  if (final >= 'a' && final <= 'd')
+    return withModifier(*keyOfFinal(static_cast<char>(final - 'a' + 'A')), 5, escapeFirst);  // rxvt Ctrl
+  if (const std::optional<NamedKey> key = keyOfFinal(final)) return withModifier(*key, modifier, escapeFirst);
+  // Enter and the keypad's characters in application mode are no named keys:
+  // after an Esc they are the Esc key and then themselves.
+  if (escapeFirst) return std::nullopt;
+  if (final == 'M') return keys::ordinary(keys::kEnter);
   // The keypad in application mode.
   constexpr std::string_view kKeypad = "pqrstuvwxyjkmno";
   constexpr std::string_view kKeypadChars = "0123456789*+-./";
   if (const std::size_t at = kKeypad.find(final); at != std::string_view::npos)
     return keys::ordinary(static_cast<std::uint8_t>(kKeypadChars[at]));
-  const std::optional<ScanCodes> key = keyOfFinal(final);
-  if (!key) return std::nullopt;
-  return withModifier(*key, modifier);
+  return std::nullopt;
 }
 
 // What one step of decoding found at the start of the input.
@@ -178,14 +157,15 @@ struct Step {
 // An X10 mouse report: "ESC [ M", then the button, column and row as bytes.
 constexpr std::size_t kMouseReportLength = 6;
 
-// "ESC [" or "ESC O", then parameter bytes, intermediate bytes and a final byte.
-Step decodeSequence(std::string_view in, bool controlSequence) {
+// "ESC [" or "ESC O", then parameter bytes, intermediate bytes and a final
+// byte. `escapeFirst`: an Esc came before it, which makes a named key Alt.
+Step decodeSequence(std::string_view in, bool controlSequence, bool escapeFirst) {
   std::size_t at = 2;
   if (controlSequence && in.size() > 2 && in[2] == '[') {
     // The Linux console's F1-F5: "ESC [ [ A" to "ESC [ [ E".
     if (in.size() < 4) return {};
     const char final = in[3];
-    if (final >= 'A' && final <= 'E') return {4, withModifier(functionKey(final - 'A' + 1), 1)};
+    if (final >= 'A' && final <= 'E') return {4, withModifier(keys::functionKey(final - 'A' + 1), 1, escapeFirst)};
     return {4, std::nullopt};
   }
   if (controlSequence && in.size() > 2 && in[2] == 'M') {
@@ -205,16 +185,28 @@ Step decodeSequence(std::string_view in, bool controlSequence) {
   const std::string_view parameters = in.substr(2, parametersEnd - 2);
   const bool keyLike = parametersEnd == at && at < kLongestKey;  // intermediates: nothing of ours
   std::optional<std::string> key;
-  if (keyLike) key = controlSequence ? csiKey(parameters, final) : ss3Key(parameters, final);
+  if (keyLike) key = controlSequence ? csiKey(parameters, final, escapeFirst) : ss3Key(parameters, final, escapeFirst);
   if (!key && controlSequence && isReply(parameters, final))
     return {at + 1, std::nullopt, false, TerminalReply{'[', std::string(in.substr(2, at - 1))}};
   return {at + 1, std::move(key)};
 }
 
+// An Esc before the sequence of a named key is Alt with that key, as some
+// terminals send it; before anything else it is the Esc key.
+Step decodeEscapeFirst(std::string_view in) {
+  if (in.size() < 3) return {};
+  if (in[2] == '[' || in[2] == 'O') {
+    Step step = decodeSequence(in.substr(1), in[2] == '[', true);
+    if (step.consumed == 0) return {};
+    if (step.key) return {step.consumed + 1, std::move(step.key)};
+  }
+  return {1, keys::ordinary(keys::kEsc)};
+}
+
 // Esc and a character typed with Alt held. A character with no Alt key of
 // its own (Space) is typed as it is.
 Step decodeAlt(char character) {
-  if (const std::optional<std::uint8_t> scanCode = altScanCode(character)) return {2, keys::extended(*scanCode)};
+  if (const std::optional<std::uint8_t> scanCode = keys::altScanCode(character)) return {2, keys::extended(*scanCode)};
   return {2, keys::ordinary(static_cast<std::uint8_t>(character))};
 }
 
@@ -259,7 +251,9 @@ std::vector<std::string> KeyDecoder::feed(std::string_view bytes) {
       if (in.size() == 1) break;
       const char next = in[1];
       if (next == '[' || next == 'O') {
-        step = decodeSequence(in, next == '[');
+        step = decodeSequence(in, next == '[', false);
+      } else if (next == kEscape) {
+        step = decodeEscapeFirst(in);
       } else if (startsControlString(next)) {
         controlString_ = TerminalReply{next, {}};
         step = {2, std::nullopt};
@@ -347,6 +341,11 @@ bool KeyDecoder::dropOverlongTail(unsigned char byte) {
 
 std::vector<std::string> KeyDecoder::flush() {
   std::vector<std::string> out;
+  // An Esc before an unfinished sequence was the Esc key.
+  if (unfinished_.starts_with("\x1b\x1b") && !controlString_) {
+    out.push_back(keys::ordinary(keys::kEsc));
+    unfinished_.erase(0, 1);
+  }
   if (unfinished_ == "\x1b" && !controlString_) out.push_back(keys::ordinary(keys::kEsc));
   unfinished_.clear();
   controlString_.reset();

@@ -22,10 +22,11 @@ struct TerminalReply {
 // Turns the bytes a terminal sends into PC key strings: printable characters
 // (UTF-8 mapped back to code page 437), the control keys, and the escape
 // sequences of xterm, VTE, rxvt, tmux/screen and the Linux console as NUL plus
-// a scan code. An Esc with a character after it is Alt with that character's
-// key, as the PC gives it. Bytes may come in pieces: an unfinished sequence
-// waits for the next feed, and the keys and replies are the same however the
-// reads split the bytes.
+// a scan code, the named keys with their modifiers as the PC gives them. An
+// Esc with a character after it is Alt with that character's key, and an Esc
+// before a named key's sequence is Alt with that key. Bytes may come in
+// pieces: an unfinished sequence waits for the next feed, and the keys and
+// replies are the same however the reads split the bytes.
 //
 // What is not a key types nothing, and is consumed whole:
 // - Control strings ("ESC ]" ended by BEL or "ESC \", "ESC P" and "ESC _"

@@ -3,33 +3,37 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/alt_keys.h"
 #include "screen/cp437.h"
 #include "screen/keys.h"
+#include "screen/pc_keys.h"
 #include "screen/utf8.h"
 
 namespace {
 
 constexpr int kFunctionKeys = 10;
 
-struct NamedKey {
+struct WebNamedKey {
   std::string_view name;
-  std::uint8_t plain;
-  std::uint8_t ctrl;  // with Ctrl held; the plain code where Ctrl changes nothing
+  keys::NamedKey key;
 };
 
-constexpr std::array<NamedKey, 10> kEditingKeys = {{
-    {"ArrowLeft", keys::kLeft, keys::kCtrlLeft},
-    {"ArrowRight", keys::kRight, keys::kCtrlRight},
-    {"ArrowUp", keys::kUp, keys::kUp},
-    {"ArrowDown", keys::kDown, keys::kDown},
-    {"Home", keys::kHome, keys::kCtrlHome},
-    {"End", keys::kEnd, keys::kCtrlEnd},
-    {"PageUp", keys::kPgUp, keys::kCtrlPgUp},
-    {"PageDown", keys::kPgDn, keys::kCtrlPgDn},
-    {"Insert", keys::kIns, keys::kIns},
-    {"Delete", keys::kDel, keys::kDel},
+constexpr std::array<WebNamedKey, 11> kNamedKeys = {{
+    {"ArrowLeft", keys::NamedKey::Left},
+    {"ArrowRight", keys::NamedKey::Right},
+    {"ArrowUp", keys::NamedKey::Up},
+    {"ArrowDown", keys::NamedKey::Down},
+    {"Home", keys::NamedKey::Home},
+    {"End", keys::NamedKey::End},
+    {"PageUp", keys::NamedKey::PgUp},
+    {"PageDown", keys::NamedKey::PgDn},
+    {"Insert", keys::NamedKey::Ins},
+    {"Delete", keys::NamedKey::Del},
+    {"Tab", keys::NamedKey::Tab},
 }};
+
+keys::Modifiers pcModifiers(WebModifiers modifiers) {
+  return {.shift = modifiers.shift, .ctrl = modifiers.ctrl, .alt = modifiers.alt};
+}
 
 char lowerAscii(std::string_view key) {
   if (key.size() != 1) return 0;
@@ -46,7 +50,7 @@ std::string functionKey(std::string_view key, WebModifiers modifiers) {
     number = number * 10 + (c - '0');
   }
   if (number < 1 || number > kFunctionKeys) return {};
-  return keys::functionKey(number, modifiers.shift, modifiers.ctrl, modifiers.alt);
+  return keys::pressed(keys::functionKey(number), pcModifiers(modifiers));
 }
 
 // The one character a key types, which code page 437 must hold.
@@ -65,9 +69,8 @@ std::string pcKeyForWebKey(std::string_view key, WebModifiers modifiers, bool li
   if (key == "Enter") return keys::ordinary(keys::kEnter);
   if (key == "Escape") return keys::ordinary(keys::kEsc);
   if (key == "Backspace") return keys::ordinary(keys::kBackspace);
-  if (key == "Tab") return modifiers.shift ? keys::extended(keys::kShiftTab) : keys::ordinary(keys::kTab);
-  for (const NamedKey& named : kEditingKeys) {
-    if (key == named.name) return keys::extended(modifiers.ctrl ? named.ctrl : named.plain);
+  for (const WebNamedKey& named : kNamedKeys) {
+    if (key == named.name) return keys::pressed(named.key, pcModifiers(modifiers));
   }
   if (std::string function = functionKey(key, modifiers); !function.empty()) return lineBeingTyped ? function : "";
 
@@ -76,7 +79,7 @@ std::string pcKeyForWebKey(std::string_view key, WebModifiers modifiers, bool li
     if (!lineBeingTyped) return {};
     const char c = lowerAscii(key);
     if (modifiers.ctrl) return c >= 'a' && c <= 'z' ? keys::ctrl(static_cast<char>(c - 'a' + 'A')) : "";
-    if (const auto scanCode = altScanCode(c)) return keys::extended(*scanCode);
+    if (const auto scanCode = keys::altScanCode(c)) return keys::extended(*scanCode);
   }
   return typedKey(key);
 }
