@@ -302,7 +302,6 @@ class XTestKeyboard:
         self.x11.XKeysymToKeycode.restype = ctypes.c_ubyte
         self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
         self.x11.XFlush.argtypes = [ctypes.c_void_p]
-        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
         self.xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
         self.display = self.x11.XOpenDisplay(None)
         if not self.display:
@@ -318,9 +317,6 @@ class XTestKeyboard:
         self.xtest.XTestFakeKeyEvent(self.display, code, 0, 0)
         self.x11.XFlush(self.display)
         return sent
-
-    def close(self):
-        self.x11.XCloseDisplay(self.display)
 
 
 class WindowSession(Session):

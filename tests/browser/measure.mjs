@@ -25,7 +25,12 @@ const seconds = Number(options[0] || 10);
 // Every figure measured, for --json.
 const figures = {};
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+// The middle value, or the mean of the two in the middle.
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
 const ms = (value) => `${value.toFixed(1)} ms`;
 
 function transfer(site) {
