@@ -208,7 +208,8 @@ def main():
     model, pictures = benchmark_tables(load(folder, "bench.json"))
     print(f"Measured on {machine.get('date', MISSING)} with `scripts/measure readme {machine.get('seconds', 10)}` on "
           f"{machine.get('cpu', MISSING)}, load average {machine.get('load_before', MISSING)} before and "
-          f"{machine.get('load_after', MISSING)} after (1, 5 and 15 minutes), {machine.get('system', MISSING)}; "
+          f"{machine.get('load_after', MISSING)} after (1, 5 and 15 minutes; the machine is shared with other work), "
+          f"{machine.get('system', MISSING)}; "
           f"the program {machine.get('build', MISSING)}, the page MinSizeRel in {machine.get('browser', MISSING)}.")
     print()
     print(terminals_table(terminals))
