@@ -41,7 +41,8 @@ import termios
 import time
 
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
-# The terminal's text area in pixels and its cell, where the terminal says.
+# The terminal's text area in pixels and its cell, where the terminal says
+# (the window's size in pixels, set with the rows and columns, says it too).
 TEXT_AREA = (800, 500)
 CELL = (10, 20)
 
@@ -186,29 +187,27 @@ class Session:
             self.trace_read = -1
 
 
-# What each terminal answers, question by question: the device attributes
-# (with 4 where it shows sixel graphics), the secondary ones, the sizes of a
-# cell and of the text area, the kitty graphics query and the sixel graphics
-# attributes. A question it does not know it leaves unanswered.
+# What each terminal answers, question by question, as xterm 379 (in its
+# default and its VT340 emulation) and kitty 0.26 answered them on Xvfb: the
+# device attributes (with 4 where it shows sixel graphics), the secondary
+# ones, the sizes of a cell and of the text area (which xterm leaves
+# unanswered by default), the sixel graphics' largest size and the kitty
+# graphics query. A question it does not know it leaves unanswered.
 ANSWERS = {
     "none": {},
     "xterm": {
         "da1": b"\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c",
         "da2": b"\x1b[>41;379;0c",
-        "cell": b"\x1b[6;%d;%dt" % (CELL[1], CELL[0]),
-        "area": b"\x1b[4;%d;%dt" % (TEXT_AREA[1], TEXT_AREA[0]),
+        "geometry": b"\x1b[?2;3S",
     },
     "sixel": {
         "da1": b"\x1b[?63;1;2;4;6;9;15;16;22;28c",
-        "da2": b"\x1b[>41;379;0c",
-        "cell": b"\x1b[6;%d;%dt" % (CELL[1], CELL[0]),
-        "area": b"\x1b[4;%d;%dt" % (TEXT_AREA[1], TEXT_AREA[0]),
-        "colours": b"\x1b[?1;0;1024S",
+        "da2": b"\x1b[>19;379;0c",
         "geometry": b"\x1b[?2;0;%d;%dS" % TEXT_AREA,
     },
     "kitty": {
         "da1": b"\x1b[?62;c",
-        "da2": b"\x1b[>1;4000;29c",
+        "da2": b"\x1b[>1;4000;26c",
         "cell": b"\x1b[6;%d;%dt" % (CELL[1], CELL[0]),
         "area": b"\x1b[4;%d;%dt" % (TEXT_AREA[1], TEXT_AREA[0]),
         "kitty": b"\x1b_Gi=%s;OK\x1b\\",
@@ -219,7 +218,7 @@ ANSWERS = {
 ROWS_OF = {"none": 25, "xterm": 25, "sixel": 26, "kitty": 25}
 TERM_OF = {"none": "xterm-256color", "xterm": "xterm-256color", "sixel": "xterm-256color", "kitty": "xterm-kitty"}
 PROTOCOL_OF = {"none": "none", "xterm": "none", "sixel": "sixel", "kitty": "kitty"}
-QUESTION = re.compile(rb"\x1b\[(0?c|>0?c|16t|14t|\?([12]);[14];0S)|\x1b_G([^;\x1b]*);[^\x1b]*\x1b\\")
+QUESTION = re.compile(rb"\x1b\[(0?c|>0?c|16t|14t|\?2;[14];0S)|\x1b_G([^;\x1b]*);[^\x1b]*\x1b\\")
 
 
 class TerminalSession(Session):
@@ -257,18 +256,16 @@ class TerminalSession(Session):
 
     def answer(self, question):
         """Answers one question at once, as the terminal would."""
-        asked, graphics, kitty_keys = question.groups()
+        asked, kitty_keys = question.groups()
         if kitty_keys is not None:
             keys = kitty_keys.split(b",")
             template = self.answers.get("kitty")
             if b"a=q" not in keys or not template:
                 return
             reply = template % next((key[2:] for key in keys if key.startswith(b"i=")), b"0")
-        elif graphics is not None:
-            reply = self.answers.get("colours" if graphics == b"1" else "geometry")
         else:
             names = {b"c": "da1", b"0c": "da1", b">c": "da2", b">0c": "da2", b"16t": "cell", b"14t": "area"}
-            reply = self.answers.get(names[asked])
+            reply = self.answers.get(names.get(asked, "geometry"))
         if reply:
             os.write(self.master, reply)
 
