@@ -74,7 +74,7 @@ def terminals_table(terminals):
         return [make(f) for f in figures]
 
     return table(
-        ["The pseudo-terminal answers as", "nothing", "xterm, no pictures", "a sixel terminal", "kitty"],
+        ["The pseudo-terminal answers as", "nothing", "xterm", "xterm as a VT340 (sixel)", "kitty"],
         [
             ["pictures the program chose", *each(lambda f: f.get("pictures", MISSING))],
             ["start-up to the first frame, median (max)", *each(lambda f: median_max(f.get("startup")))],
