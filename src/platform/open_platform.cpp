@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "platform/backend_choice.h"
-#include "platform/sdl_window/sdl_window.h"
 #include "platform/terminal/terminal_platform.h"
+#include "platform/window_backend.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ std::string_view environment(const char* name) {
 
 std::unique_ptr<Platform> openPlatform(std::string& error) {
   std::unique_ptr<Platform> window;
-  if (displayIndicated(environment("DISPLAY"), environment("WAYLAND_DISPLAY"))) window = openSdlWindow();
+  if (displayIndicated(environment("DISPLAY"), environment("WAYLAND_DISPLAY"))) window = openWindowBackend();
   const BackendFacts facts{window != nullptr, isatty(STDIN_FILENO) == 1, isatty(STDOUT_FILENO) == 1,
                            terminalShowsScreens(environment("TERM"))};
   switch (chooseBackend(facts)) {

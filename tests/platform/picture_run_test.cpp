@@ -23,26 +23,20 @@ std::size_t occurrences(std::string_view text, std::string_view part) {
 TEST(PicturesOnAPty, OnlyATerminalThatSaysItCanIsSentPictures) {
   struct Case {
     const char* name;
-    std::string_view firstAnswers;
-    std::string_view secondAnswers;  // to the kitty question, where it is asked
-    std::string_view pictureStart;   // empty: the figure is drawn in cells
+    std::string_view answers;
+    std::string_view pictureStart;  // empty: the figure is drawn in cells
   };
   const Case cases[] = {
-      {"tmux", "\x1b[>84;0;0c\x1b[?1;2c", "", ""},
-      {"a terminal that answers nothing", "", "", ""},
-      {"xterm as a VT340", "\x1b[>19;379;0c\x1b[6;20;10t\x1b[?63;1;2;4;6;9;15;16;22;28c",
-       "\x1b[?63;1;2;4;6;9;15;16;22;28c", "\x1bP"},
-      {"kitty", "\x1b[>1;4000;26c\x1b[6;20;10t\x1b[?62;c", "\x1b_Gi=31;OK\x1b\\\x1b[?62;c", "\x1b_Ga=T"},
+      {"tmux", "\x1b[?1;2c", ""},
+      {"a terminal that answers nothing", "", ""},
+      {"xterm as a VT340", "\x1b[6;20;10t\x1b[?63;1;2;4;6;9;15;16;22;28c", "\x1bP"},
+      {"kitty", "\x1b[6;20;10t\x1b_Gi=31;OK\x1b\\\x1b[?62;c", "\x1b_Ga=T"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ProgramOnPty program(ProgramOnPty::Options{.rows = 26});
     ASSERT_TRUE(program.waitForOutput("\x1b[c"));
-    program.type(c.firstAnswers);
-    if (!c.secondAnswers.empty()) {
-      ASSERT_TRUE(program.waitForOutput("\x1b_G"));
-      program.type(c.secondAnswers);
-    }
+    program.type(c.answers);
     reachMenu(program);
     program.type("4");
     ASSERT_TRUE(program.waitForText("Press C or E to continue"));
@@ -50,7 +44,7 @@ TEST(PicturesOnAPty, OnlyATerminalThatSaysItCanIsSentPictures) {
     if (c.pictureStart.empty()) {
       ASSERT_TRUE(program.waitForText("Press any key to continue"));
       EXPECT_EQ(occurrences(program.output(), "\x1bP"), 0u);
-      EXPECT_EQ(occurrences(program.output(), "\x1b_"), 0u) << "not even the kitty question";
+      EXPECT_EQ(occurrences(program.output(), "\x1b_Ga=T"), 0u);
     } else {
       EXPECT_TRUE(program.waitForOutput(c.pictureStart));
     }
@@ -60,9 +54,7 @@ TEST(PicturesOnAPty, OnlyATerminalThatSaysItCanIsSentPictures) {
 // The program in kitty at a figure page, its picture shown.
 void reachKittyPicture(ProgramOnPty& program) {
   ASSERT_TRUE(program.waitForOutput("\x1b[c"));
-  program.type("\x1b[>1;4000;26c\x1b[6;20;10t\x1b[?62;c");
-  ASSERT_TRUE(program.waitForOutput("\x1b_G"));
-  program.type("\x1b_Gi=31;OK\x1b\\\x1b[?62;c");
+  program.type("\x1b[6;20;10t\x1b_Gi=31;OK\x1b\\\x1b[?62;c");
   reachMenu(program);
   program.type("4");
   ASSERT_TRUE(program.waitForText("Press C or E to continue"));

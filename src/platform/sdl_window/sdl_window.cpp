@@ -6,6 +6,7 @@
 #include <climits>
 #include <optional>
 
+#include "platform/deadline.h"
 #include "platform/frame_trace.h"
 #include "platform/sdl_window/beeper.h"
 #include "platform/sdl_window/cursor_blink.h"
@@ -17,15 +18,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The end of a wait of `timeout` from now; kNoTimeLimit, or any timeout too
-// long for the clock to count, is a wait without end.
-Clock::time_point deadlineAfter(std::chrono::milliseconds timeout) {
-  const Clock::time_point now = Clock::now();
-  if (timeout >= std::chrono::duration_cast<std::chrono::milliseconds>(Clock::time_point::max() - now))
-    return Clock::time_point::max();
-  return now + timeout;
-}
 
 class SdlWindow final : public Platform {
  public:

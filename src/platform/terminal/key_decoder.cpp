@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "screen/cp437.h"
@@ -212,6 +214,27 @@ Step decodeAlt(char character) {
 
 bool startsControlString(char introducer) { return introducer == ']' || introducer == 'P' || introducer == '_'; }
 
+// A terminal set to 8-bit controls sends each introducer as one C1 byte: the
+// character after Esc, moved up by 0x40. Such a byte never starts a UTF-8
+// character, so where one starts it is a control. 0 for any other byte.
+char sevenBitIntroducer(unsigned char byte) {
+  switch (byte) {
+    case 0x9B: return '[';  // CSI
+    case 0x8F: return 'O';  // SS3
+    case 0x9D: return ']';  // OSC
+    case 0x90: return 'P';  // DCS
+    case 0x9F: return '_';  // APC
+    default: return 0;
+  }
+}
+
+// The string terminator (ST) as one C1 byte.
+constexpr char kEightBitTerminator = '\x9c';
+
+// How a terminal's answers begin (Esc first): device attributes, window
+// reports, the sixel graphic's size, the kitty query's answer, a control string.
+constexpr std::string_view kReplyStarts[] = {"\x1b[?", "\x1b[>", "\x1b[4;", "\x1b[6;", "\x1b_G", "\x1bP"};
+
 Step decodeUtf8(std::string_view in) {
   const utf8::Decoded decoded = utf8::decodeFirst(in);
   if (decoded.length == 0 || !decoded.codePoint) return {decoded.length, std::nullopt};
@@ -246,6 +269,20 @@ std::vector<std::string> KeyDecoder::feed(std::string_view bytes) {
       in.remove_prefix(1);
       continue;
     }
+    if (const char introducer = sevenBitIntroducer(byte)) {
+      if (startsControlString(introducer)) {
+        controlString_ = TerminalReply{introducer, {}};
+        stringEndsWithC1_ = true;
+        afterCarriageReturn_ = false;
+        in.remove_prefix(1);
+        continue;
+      }
+      // Decoded as the Esc and the character it stands for.
+      const std::size_t offset = static_cast<std::size_t>(in.data() - unfinished_.data());
+      unfinished_.replace(offset, 1, std::string{kEscape, introducer});
+      in = std::string_view(unfinished_).substr(offset);
+      continue;
+    }
     Step step;
     if (byte == kEscape) {
       if (in.size() == 1) break;
@@ -256,6 +293,7 @@ std::vector<std::string> KeyDecoder::feed(std::string_view bytes) {
         step = decodeEscapeFirst(in);
       } else if (startsControlString(next)) {
         controlString_ = TerminalReply{next, {}};
+        stringEndsWithC1_ = false;
         step = {2, std::nullopt};
       } else if (next >= ' ' && next < 0x7F) {
         step = decodeAlt(next);
@@ -291,7 +329,7 @@ bool KeyDecoder::readControlString(std::string_view& in) {
   const bool bellEnds = controlString_->introducer == ']';
   for (std::size_t at = 0; at < in.size(); ++at) {
     const char byte = in[at];
-    if (byte == kBell && bellEnds) {
+    if ((byte == kBell && bellEnds) || (byte == kEightBitTerminator && stringEndsWithC1_)) {
       replies_.push_back(std::move(*controlString_));
       controlString_.reset();
       in.remove_prefix(at + 1);
@@ -324,6 +362,15 @@ std::vector<TerminalReply> KeyDecoder::takeReplies() { return std::exchange(repl
 
 bool KeyDecoder::pending() const {
   return !unfinished_.empty() || dropping_ != Dropping::Nothing || controlString_.has_value();
+}
+
+bool KeyDecoder::pendingReply() const {
+  if (controlString_) return true;
+  if (unfinished_.empty()) return false;
+  return std::any_of(std::begin(kReplyStarts), std::end(kReplyStarts), [&](std::string_view start) {
+    const std::size_t common = std::min(start.size(), unfinished_.size());
+    return unfinished_.compare(0, common, start, 0, common) == 0;
+  });
 }
 
 // The bytes of a cut-off sequence go on as they would have in one piece:

@@ -28,6 +28,10 @@ struct TerminalReply {
 // pieces: an unfinished sequence waits for the next feed, and the keys and
 // replies are the same however the reads split the bytes.
 //
+// A terminal set to 8-bit controls sends the introducers as single C1 bytes
+// (0x9B for "ESC [", 0x9D, 0x90, 0x9F for the strings, 0x8F for "ESC O") and
+// may end a string so begun with 0x9C; they count as the Esc forms.
+//
 // What is not a key types nothing, and is consumed whole:
 // - Control strings ("ESC ]" ended by BEL or "ESC \", "ESC P" and "ESC _"
 //   ended by "ESC \") become replies. One longer than a few kilobytes is no
@@ -54,6 +58,13 @@ class KeyDecoder {
   // that may start one).
   bool pending() const;
 
+  // True while the bytes so far are the start of what a terminal answers
+  // (device attributes, window and size reports, a control string): an Esc
+  // followed by "[?", "[>", "[4;", "[6;", "_G" or "P", or less of one of them
+  // (a lone Esc too). A reply split over a slow link may wait longer than a
+  // key's bytes do.
+  bool pendingReply() const;
+
   // No more bytes came in time: a lone Esc is the Esc key, any other
   // unfinished sequence or string is dropped.
   std::vector<std::string> flush();
@@ -71,6 +82,7 @@ class KeyDecoder {
   Dropping dropping_ = Dropping::Nothing;
   std::string unfinished_;
   std::optional<TerminalReply> controlString_;  // a string whose end has not come yet
+  bool stringEndsWithC1_ = false;  // the string began with a C1 byte, so 0x9C may end it
   std::vector<TerminalReply> replies_;
   bool afterCarriageReturn_ = false;  // a CR LF pair is one Enter
 };

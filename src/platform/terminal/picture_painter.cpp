@@ -28,7 +28,10 @@ bool PicturePainter::showsPicture(DisplayMode mode, TerminalSize size, CellSize 
   if (protocol_ == PictureProtocol::None || mode == DisplayMode::Text || !cell.known()) return false;
   const Placement placement = placementIn(size);
   if (!placement.fits) return false;
-  return protocol_ != PictureProtocol::Sixel || size.rows > placement.top + kRows;
+  if (protocol_ != PictureProtocol::Sixel) return true;
+  const bool withinLimit = !sixelLimit_.known() || (kColumns * static_cast<long long>(cell.width) <= sixelLimit_.width &&
+                                                    kRows * static_cast<long long>(cell.height) <= sixelLimit_.height);
+  return withinLimit && size.rows > placement.top + kRows;
 }
 
 std::string PicturePainter::paint(const Frame& frame, TerminalSize size, CellSize cell) {

@@ -20,8 +20,11 @@
 // the screen. The text cursor stays hidden while a picture shows.
 class PicturePainter {
  public:
-  PicturePainter(PictureProtocol protocol, ColorDepth depth, CellPatterns patterns = CellPatterns::Braille)
-      : protocol_(protocol), cells_(depth, patterns) {}
+  // `sixelLimit`: the largest sixel graphic the terminal takes; a picture
+  // above it is drawn in cells.
+  PicturePainter(PictureProtocol protocol, ColorDepth depth, CellPatterns patterns = CellPatterns::Braille,
+                 SixelLimit sixelLimit = {})
+      : protocol_(protocol), cells_(depth, patterns), sixelLimit_(sixelLimit) {}
 
   std::string paint(const Frame& frame, TerminalSize size, CellSize cell);
 
@@ -45,6 +48,7 @@ class PicturePainter {
 
   PictureProtocol protocol_;
   TerminalPainter cells_;
+  SixelLimit sixelLimit_;
   std::optional<KeptFrame> kept_;
   bool redrawAll_ = true;
 

@@ -24,25 +24,43 @@ std::vector<int> numbersOf(std::string_view text) {
 
 bool endsWith(std::string_view text, char c) { return !text.empty() && text.back() == c; }
 
+// A cell beyond what a real screen shows (or a picture of the 80x25 cells
+// beyond it) is no size to allocate a picture by: unknown.
+constexpr CellSize kLargestCell{256, 512};
+constexpr int kLargestPicture_px = 8192;
+
+CellSize plausible(CellSize cell) {
+  const bool fits = cell.known() && cell.width <= kLargestCell.width && cell.height <= kLargestCell.height &&
+                    cell.width * kColumns <= kLargestPicture_px && cell.height * kRows <= kLargestPicture_px;
+  return fits ? cell : CellSize{};
+}
+
 }  // namespace
 
+// The cell and the text area in pixels, the largest sixel graphic; the device
+// attributes go last.
+constexpr std::string_view kQuestions = "\x1b[16t\x1b[14t\x1b[?2;1;0S";
 constexpr std::string_view kDeviceAttributes = "\x1b[c";
-constexpr std::string_view kFirstRound = "\x1b[>c\x1b[16t\x1b[14t\x1b[c";
-// The second device attributes of tmux ('T') and of GNU screen ('S').
-constexpr int kTmux = 84;
-constexpr int kScreen = 83;
 
-std::string PictureAnswers::nextQuestions() {
-  switch (round_) {
-    case Round::FirstToAsk:
-      round_ = Round::First;
-      return std::string(kFirstRound);
-    case Round::SecondToAsk:
-      round_ = Round::Second;
-      return std::string(kitty::kQuery) + std::string(kDeviceAttributes);
-    default:
-      return {};
+std::string_view protocolName(PictureProtocol protocol) {
+  switch (protocol) {
+    case PictureProtocol::Sixel: return "sixel";
+    case PictureProtocol::Kitty: return "kitty";
+    case PictureProtocol::None: break;
   }
+  return "none";
+}
+
+bool asksForKitty(std::string_view term, std::string_view tmux, std::string_view sty) {
+  const bool multiplexer = term.starts_with("screen") || term.starts_with("tmux");
+  return !multiplexer && tmux.empty() && sty.empty();
+}
+
+std::string PictureAnswers::questions(bool askKitty) {
+  std::string out(kQuestions);
+  if (askKitty) out += kitty::kQuery;
+  out += kDeviceAttributes;
+  return out;
 }
 
 void PictureAnswers::take(const TerminalReply& reply) {
@@ -62,47 +80,43 @@ void PictureAnswers::take(const TerminalReply& reply) {
     if (ours && body.substr(semicolon + 1) == "OK") kitty_ = true;
     return;
   }
-  if (reply.introducer != '[') return;
-  if (body.size() >= 2 && body[0] == '>' && endsWith(body, 'c')) {
-    const int kind = numbersOf(body.substr(1, body.size() - 2))[0];
-    multiplexer_ = kind == kTmux || kind == kScreen;
+  if (reply.introducer != '[' || body.size() < 2) return;
+  const std::string_view numbers = body.substr(1, body.size() - 2);
+  if (body[0] == '?' && endsWith(body, 'c')) {
+    for (int attribute : numbersOf(numbers))
+      if (attribute == 4) sixel_ = true;
+    settled_ = true;
     return;
   }
-  if (body.size() >= 2 && body[0] == '?' && endsWith(body, 'c')) {
-    if (round_ == Round::First) {
-      for (int attribute : numbersOf(body.substr(1, body.size() - 2)))
-        if (attribute == 4) sixel_ = true;
-      round_ = multiplexer_ ? Round::Settled : Round::SecondToAsk;
-    } else if (round_ == Round::Second) {
-      round_ = Round::Settled;
-    }
+  if (body[0] == '?' && endsWith(body, 'S')) {
+    // "? 2 ; 0 ; width ; height S": the sixel graphic's largest size (0 is success).
+    const std::vector<int> answer = numbersOf(numbers);
+    if (answer.size() == 4 && answer[0] == 2 && answer[1] == 0) sixelLimit_ = {answer[2], answer[3]};
     return;
   }
   if (!endsWith(body, 't')) return;
-  const std::vector<int> numbers = numbersOf(body.substr(0, body.size() - 1));
-  if (numbers.size() != 3) return;
-  if (numbers[0] == 6) reportedCell_ = {numbers[2], numbers[1]};
-  if (numbers[0] == 4) {
-    textAreaHeight_px_ = numbers[1];
-    textAreaWidth_px_ = numbers[2];
+  const std::vector<int> report = numbersOf(body.substr(0, body.size() - 1));
+  if (report.size() != 3) return;
+  if (report[0] == 6) reportedCell_ = {report[2], report[1]};
+  if (report[0] == 4) {
+    textAreaHeight_px_ = report[1];
+    textAreaWidth_px_ = report[2];
   }
 }
 
 PictureProtocol PictureAnswers::protocol() const {
-  if (kitty_) return PictureProtocol::Kitty;
   if (sixel_) return PictureProtocol::Sixel;
+  if (kitty_) return PictureProtocol::Kitty;
   return PictureProtocol::None;
 }
 
 CellSize PictureAnswers::reportedCellSize(TerminalSize size) const {
-  if (reportedCell_.known()) return reportedCell_;
+  if (reportedCell_.known()) return plausible(reportedCell_);
   if (size.columns <= 0 || size.rows <= 0) return {};
-  const CellSize shared{textAreaWidth_px_ / size.columns, textAreaHeight_px_ / size.rows};
-  return shared.known() ? shared : CellSize{};
+  return plausible({textAreaWidth_px_ / size.columns, textAreaHeight_px_ / size.rows});
 }
 
 CellSize cellSizeFromWindow(int windowWidth_px, int windowHeight_px, TerminalSize size) {
   if (size.columns <= 0 || size.rows <= 0) return {};
-  const CellSize cell{windowWidth_px / size.columns, windowHeight_px / size.rows};
-  return cell.known() ? cell : CellSize{};
+  return plausible({windowWidth_px / size.columns, windowHeight_px / size.rows});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/terminal_painter.h"
@@ -10,49 +11,66 @@
 // graphics, or through the kitty graphics protocol.
 enum class PictureProtocol { None, Sixel, Kitty };
 
-// The start's conversation about what a terminal can show, in two rounds of
-// questions. Every terminal answers the device attributes, and in order, so
-// each round ends with that question: once its answer is in, every answer of
-// the round there will be is in.
-// 1. The secondary device attributes (which name tmux and GNU screen), the
-//    sizes of a cell and of the text area in pixels, and the device attributes
-//    (which list sixel graphics as 4).
-// 2. Unless a terminal multiplexer answered, the kitty graphics query. tmux
-//    and GNU screen would take it for a title and show it in their status
-//    lines; they answer for themselves, and no kitty image gets through them.
+// "none", "sixel" or "kitty", as the frame trace names them.
+std::string_view protocolName(PictureProtocol protocol);
+
+// The largest sixel graphic a terminal takes, in pixels (xterm's is 1000x1000
+// unless set otherwise); unknown where it did not say.
+struct SixelLimit {
+  int width = 0;
+  int height = 0;
+  bool known() const { return width > 0 && height > 0; }
+  friend bool operator==(const SixelLimit&, const SixelLimit&) = default;
+};
+
+// Whether the kitty graphics query may be sent: tmux and GNU screen would take
+// it for a title and show it in their status lines, and no kitty image gets
+// through them. They name themselves in TERM (screen*, tmux*) and in TMUX or
+// STY for the programs they run.
+bool asksForKitty(std::string_view term, std::string_view tmux, std::string_view sty);
+
+// What a terminal can show, from its answers to one round of questions: the
+// sizes of a cell and of the text area in pixels, the largest sixel graphic, the kitty
+// graphics query where it may be sent, and last the device attributes (which
+// list sixel graphics as 4). Every terminal answers the device attributes,
+// and in order, so once that answer is in, every answer there will be is in.
+// The answers are read whenever they come; nothing waits for them here.
 class PictureAnswers {
  public:
-  // The questions to write now: the next round's once the last one is
-  // answered, otherwise nothing.
-  std::string nextQuestions();
+  // The questions, written once at the start.
+  static std::string questions(bool askKitty);
 
   void take(const TerminalReply& reply);
 
-  // Every round is asked and answered.
-  bool settled() const { return round_ == Round::Settled; }
+  // The device attributes have come: every answer is in.
+  bool settled() const { return settled_; }
 
-  // The kitty protocol where the terminal said OK to its query, sixel where
-  // its device attributes list sixel graphics, otherwise none: a terminal
-  // that answers nothing in time gets no pictures.
+  // Sixel where the device attributes list sixel graphics, else kitty where
+  // the terminal said OK to its query, otherwise none: a terminal that has not
+  // answered (yet) gets no pictures. Sixel comes first because a terminal that
+  // offers both (Konsole) takes the kitty query and whole images but ignores
+  // the edits of an image shown, which sixel never needs.
   PictureProtocol protocol() const;
 
   // The size of a cell as the terminal reported it, else its text area
   // shared out among the rows and columns it had when it answered (`size`);
-  // unknown when it said neither.
+  // unknown when it said neither, or a size no real screen has (above
+  // 256x512 pixels, or a picture of the 80x25 cells above 8192x8192).
   CellSize reportedCellSize(TerminalSize size) const;
 
+  SixelLimit sixelLimit() const { return sixelLimit_; }
+
  private:
-  enum class Round { FirstToAsk, First, SecondToAsk, Second, Settled };
-  Round round_ = Round::FirstToAsk;
+  bool settled_ = false;
   bool kitty_ = false;
   bool sixel_ = false;
-  bool multiplexer_ = false;
   CellSize reportedCell_;
   int textAreaWidth_px_ = 0;
   int textAreaHeight_px_ = 0;
+  SixelLimit sixelLimit_;
 };
 
 // The size of a cell from the window's size in pixels, as the system tells it
 // with the terminal's size (zero where it does not know); a border around the
-// cells does not count.
+// cells does not count. Unknown too where no real screen has such cells.
 CellSize cellSizeFromWindow(int windowWidth_px, int windowHeight_px, TerminalSize size);

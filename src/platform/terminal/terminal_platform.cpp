@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <deque>
+#include <optional>
 
+#include "platform/deadline.h"
 #include "platform/frame_trace.h"
 #include "platform/terminal/color_depth.h"
 #include "platform/terminal/key_decoder.h"
@@ -23,50 +26,58 @@ using Clock = std::chrono::steady_clock;
 // a sequence (whose bytes arrive together).
 constexpr std::chrono::milliseconds kLoneEscapeWait{25};
 constexpr std::size_t kLargestRead = 1024;
-// How long the start waits for the terminal to say what it can show. Most
-// answer at once; one that says nothing in this time gets no pictures.
-constexpr std::chrono::milliseconds kAnswerWait{250};
+// How long the first graphics page waits for the terminal to say what it can
+// show, when it has not said it by then: the answers come at once from a
+// terminal at hand and within a round trip over a slow link. Every real
+// terminal answers; one that says nothing in this time gets no pictures until
+// it does. A reply begun while the answers are awaited may take as long to
+// come whole.
+constexpr std::chrono::milliseconds kAnswerWait{1000};
+// Reads of the input waiting at the start, at most: a terminal that sends
+// without end (a flood of mouse reports) does not hold the start up.
+constexpr int kMostReadsDropped = 64;
 
 std::string_view environment(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : "";
 }
 
-// The wait that ends at `timeout` from now; it never ends on its own with no
-// time limit.
-Clock::time_point deadlineAfter(std::chrono::milliseconds timeout) {
-  return timeout == kNoTimeLimit ? Clock::time_point::max() : Clock::now() + timeout;
-}
-
 // The timeout for poll(): -1 for a wait that never ends on its own.
 int millisecondsUntil(Clock::time_point deadline) {
   if (deadline == Clock::time_point::max()) return -1;
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-  return left > 0 ? static_cast<int>(left) : 0;
+  return left > 0 ? static_cast<int>(std::min<long long>(left, INT_MAX)) : 0;
 }
 
+// The start asks the terminal what it can show and paints at once, in cells:
+// the opening is text. The answers are read with the keys, whenever they come;
+// the first graphics page waits for them only if none has come by then, and
+// an answer that comes later still gives the next frame its pictures.
 class TerminalPlatform : public Platform {
  public:
   explicit TerminalPlatform(std::unique_ptr<TerminalSession> session)
-      : session_(std::move(session)),
-        size_(session_->size()),
-        answers_(askWhatTheTerminalShows()),
-        reportedCell_(answers_.reportedCellSize(size_)),
-        painter_(answers_.protocol(), colorDepthFor(environment("TERM"), environment("COLORTERM")),
-                 cellPatternsFor(environment("TERM"))) {
-    session_->setPictureRemoval(painter_.removal());
-    if (!placementIn(size_).fits) session_->write(painter_.paintTooSmall(size_));
+      : session_(std::move(session)), size_(session_->size()), painter_(painterFor(PictureProtocol::None)) {
+    dropWaitingInput();
+    write(PictureAnswers::questions(asksForKitty(environment("TERM"), environment("TMUX"), environment("STY"))));
+    answersDue_ = Clock::now() + kAnswerWait;
+    if (!placementIn(size_).fits) write(painter_.paintTooSmall(size_));
   }
 
   void present(const Frame& frame) override {
+    if (frame.mode != DisplayMode::Text && !answers_.settled() && !waitedForAnswers_) waitForAnswers();
+    if (chosen_) {
+      painter_ = painterFor(*chosen_);
+      session_->setPictureRemoval(painter_.removal());
+      chosen_.reset();
+    }
     if (bellDue_) {
-      session_->write("\a");
+      write("\a");
       bellDue_ = false;
     }
     if (placementIn(size_).fits) {
       const std::string bytes = painter_.paint(frame, size_, cellSize());
       if (bytes.empty()) return;
-      session_->write(bytes);
+      write(bytes);
       trace_.frame();
     } else {
       painter_.remember(frame);
@@ -86,6 +97,16 @@ class TerminalPlatform : public Platform {
   void bell() override { bellDue_ = true; }
 
  private:
+  PicturePainter painterFor(PictureProtocol protocol) const {
+    return PicturePainter(protocol, colorDepthFor(environment("TERM"), environment("COLORTERM")),
+                          cellPatternsFor(environment("TERM")), answers_.sixelLimit());
+  }
+
+  // A write that fails for good leaves the program as a lost terminal does.
+  void write(std::string_view bytes) {
+    if (!gone_ && !session_->write(bytes)) gone_ = true;
+  }
+
   // Waits until the deadline (or, with `untilKey`, the first key), reading
   // keys as they come. While the terminal is too small it waits for a resize
   // whatever the deadline. False once the terminal is gone.
@@ -101,7 +122,7 @@ class TerminalPlatform : public Platform {
       }
       int timeout = tooSmall ? -1 : millisecondsUntil(deadline);
       if (decoder_.pending()) {
-        const int escapeLeft = millisecondsUntil(lastInput_ + kLoneEscapeWait);
+        const int escapeLeft = millisecondsUntil(lastInput_ + unfinishedWait());
         timeout = timeout < 0 ? escapeLeft : std::min(timeout, escapeLeft);
       }
       const bool readKeys = decoded_.empty() && !keys.full();
@@ -109,34 +130,67 @@ class TerminalPlatform : public Platform {
       const int ready = poll(fds, 2, timeout);
       if (ready < 0 && errno != EINTR) return false;
       if (ready > 0 && (fds[0].revents & POLLIN)) onSignals();
-      if (ready > 0 && fds[1].revents) {
-        // A byte makes at most one key, so reading no more than the buffer's
-        // room leaves the rest of a long paste waiting in the system (the odd
-        // key over, an Esc held back from the last read, waits in `decoded_`).
-        readInput(KeyBuffer::kCapacity - keys.size());
-        // Answers that come after the start's wait are of no use any more.
-        decoder_.takeReplies();
-      }
-      if (decoder_.pending() && Clock::now() >= lastInput_ + kLoneEscapeWait) add(decoder_.flush());
+      // A byte makes at most one key, so reading no more than the buffer's
+      // room leaves the rest of a long paste waiting in the system (the odd
+      // key over, an Esc held back from the last read, waits in `decoded_`).
+      if (ready > 0 && fds[1].revents) readInput(KeyBuffer::kCapacity - keys.size());
+      if (decoder_.pending() && Clock::now() >= lastInput_ + unfinishedWait()) add(decoder_.flush());
     }
   }
 
-  // Asks the terminal what it can show and reads until it has answered or the
-  // wait is over; keys typed meanwhile are kept.
-  PictureAnswers askWhatTheTerminalShows() {
-    PictureAnswers answers;
+  // How long an unfinished sequence waits for its next bytes: a key's come
+  // together, but a reply over a slow link may come in pieces. So while the
+  // answers are awaited, what may begin one (a lone Esc too) waits as long as
+  // the answers may take; after that an Esc is the Esc key as ever.
+  std::chrono::milliseconds unfinishedWait() const {
+    return replyMayFollow_ && decoder_.pendingReply() ? kAnswerWait : kLoneEscapeWait;
+  }
+
+  // The first graphics page is due and the terminal has not answered yet: it
+  // waits for the answers, once, keeping the keys typed meanwhile.
+  void waitForAnswers() {
+    waitedForAnswers_ = true;
     const Clock::time_point deadline = Clock::now() + kAnswerWait;
-    for (;;) {
-      session_->write(answers.nextQuestions());
-      if (answers.settled() || gone_) break;
+    answersDue_ = deadline;
+    while (!answers_.settled() && !gone_) {
       pollfd input{session_->inputFd(), POLLIN, 0};
       const int ready = poll(&input, 1, millisecondsUntil(deadline));
       if (ready < 0 && errno == EINTR) continue;
       if (ready <= 0) break;
       readInput(kLargestRead);
-      for (const TerminalReply& reply : decoder_.takeReplies()) answers.take(reply);
     }
-    return answers;
+    if (!answers_.settled()) trace_.picture(protocolName(PictureProtocol::None));
+  }
+
+  // The answers among what was read. Once the last is in, the pictures are
+  // chosen, for the next frame.
+  void hearAnswers() {
+    if (answers_.settled()) {
+      decoder_.takeReplies();
+      return;
+    }
+    for (const TerminalReply& reply : decoder_.takeReplies()) answers_.take(reply);
+    if (!answers_.settled()) return;
+    reportedCell_ = answers_.reportedCellSize(size_);
+    const PictureProtocol protocol = answers_.protocol();
+    if (protocol != PictureProtocol::None) chosen_ = protocol;
+    trace_.picture(protocolName(protocol));
+  }
+
+  // Drops what was typed before the program took the terminal, by whole
+  // sequences: one cut off at the end stays in the decoder, to be finished by
+  // the bytes that follow.
+  void dropWaitingInput() {
+    for (int reads = 0; reads < kMostReadsDropped; ++reads) {
+      pollfd input{session_->inputFd(), POLLIN, 0};
+      if (poll(&input, 1, 0) <= 0 || !(input.revents & POLLIN)) return;
+      char bytes[kLargestRead];
+      const ssize_t count = read(session_->inputFd(), bytes, sizeof bytes);
+      if (count <= 0) return;  // an end is found by the next wait
+      lastInput_ = Clock::now();
+      decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count)));
+      hearAnswers();
+    }
   }
 
   CellSize cellSize() const {
@@ -146,7 +200,7 @@ class TerminalPlatform : public Platform {
   }
 
   // Reads at most `room` bytes and decodes them; the terminal's answers among
-  // them wait in the decoder for whoever asked.
+  // them are heard at once.
   void readInput(std::size_t room) {
     char bytes[kLargestRead];
     const ssize_t count = read(session_->inputFd(), bytes, std::min(room, kLargestRead));
@@ -156,7 +210,9 @@ class TerminalPlatform : public Platform {
       return;
     }
     lastInput_ = Clock::now();
+    replyMayFollow_ = !answers_.settled() && lastInput_ < answersDue_;
     add(decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count))));
+    hearAnswers();
   }
 
   void add(std::vector<std::string> keys) {
@@ -184,25 +240,33 @@ class TerminalPlatform : public Platform {
 
   void onSignals() {
     const TerminalSession::Signals signals = session_->takeSignals();
-    if (signals.continued) session_->resume();
+    if (signals.continued) {
+      session_->resume();
+      dropWaitingInput();
+    }
     if (!signals.resized && !signals.continued) return;
     size_ = session_->size();
     if (placementIn(size_).fits) {
-      session_->write(painter_.repaint(size_, cellSize()));
+      write(painter_.repaint(size_, cellSize()));
     } else {
-      session_->write(painter_.paintTooSmall(size_));
+      write(painter_.paintTooSmall(size_));
     }
   }
 
   std::unique_ptr<TerminalSession> session_;
   TerminalSize size_;
-  // Made before the answers: the start's questions read keys into them.
   KeyDecoder decoder_;
   std::deque<std::string> decoded_;  // decoded, waiting for room in the buffer
   Clock::time_point lastInput_;
   bool gone_ = false;
   FrameTrace trace_ = FrameTrace::fromEnvironment();
   PictureAnswers answers_;
+  bool waitedForAnswers_ = false;
+  // The answers are awaited until then: from the questions, and again from
+  // the first graphics page, if it comes to wait for them.
+  Clock::time_point answersDue_;
+  bool replyMayFollow_ = false;  // the last input came while the answers were awaited
+  std::optional<PictureProtocol> chosen_;  // once the answers are in, until the next frame takes it
   CellSize reportedCell_;
   PicturePainter painter_;
   bool bellDue_ = false;

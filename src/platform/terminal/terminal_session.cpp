@@ -1,6 +1,7 @@
 #include "platform/terminal/terminal_session.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/signalfd.h>
@@ -18,9 +19,14 @@ namespace {
 constexpr std::string_view kEnterSequence = "\x1b[?1049h\x1b[?7l\x1b[?25l";
 // Cancel a sequence a signal may have cut short (CAN); then, after any picture
 // is taken away, colours, cursor shape and autowrap back to the defaults, the
-// main screen back, the cursor shown.
+// screen cleared (where a terminal has no alternate screen, as GNU screen by
+// default, the program's page would stay above the shell's prompt), the main
+// screen back, the cursor shown.
 constexpr char kCancelSequence[] = "\x18";
-constexpr char kLeaveSequence[] = "\x1b[0m\x1b[0 q\x1b[?7h\x1b[?1049l\x1b[?25h";
+constexpr char kLeaveSequence[] = "\x1b[0m\x1b[0 q\x1b[?7h\x1b[H\x1b[2J\x1b[?1049l\x1b[?25h";
+// How long a signal handler waits for room to write the way back: a terminal
+// that takes nothing for this long will not take it.
+constexpr int kHandlerPatience_ms = 1000;
 
 constexpr std::array<int, 4> kEndingSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 constexpr std::array<int, 5> kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
@@ -35,35 +41,66 @@ std::size_t gPictureRemovalLength = 0;
 struct sigaction gPreviousActions[NSIG];
 sigset_t gPreviousMask;
 
-void writeAll(const char* bytes, std::size_t length) {
-  while (length > 0) {
-    const ssize_t written = ::write(STDOUT_FILENO, bytes, length);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    bytes += written;
-    length -= static_cast<std::size_t>(written);
+// Waits until the terminal takes output (it may be non-blocking, left so by
+// another program, or its reader slow); false when it never will, or not
+// within `timeout_ms` (-1: as long as it takes).
+bool waitForRoom(int timeout_ms) {
+  pollfd output{STDOUT_FILENO, POLLOUT, 0};
+  for (;;) {
+    const int ready = poll(&output, 1, timeout_ms);
+    if (ready < 0 && errno == EINTR) continue;
+    return ready > 0 && (output.revents & POLLOUT) && !(output.revents & (POLLERR | POLLNVAL));
   }
 }
 
-// Async-signal-safe: only write and tcsetattr.
+// Async-signal-safe: only write and poll. False when the terminal takes
+// nothing within the handler's patience.
+bool writeFromHandler(const char* bytes, std::size_t length) {
+  while (length > 0) {
+    const ssize_t written = ::write(STDOUT_FILENO, bytes, length);
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && waitForRoom(kHandlerPatience_ms)) continue;
+    if (written <= 0) return false;
+    bytes += written;
+    length -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+// Async-signal-safe: only write, poll, fcntl, tcsetattr and tcflush. The way
+// back is written without blocking, so that a terminal whose output is
+// stopped (tcflow) costs at most the handler's patience, not the end of the
+// program; the mode is set at once, not after the output drains, which would
+// never come then either. The program's unread input is dropped, so that
+// nothing of it reaches the shell.
 void restoreTerminal() {
   if (!gInProgramMode) return;
   gInProgramMode = 0;
   const int savedErrno = errno;
-  writeAll(kCancelSequence, sizeof kCancelSequence - 1);
-  writeAll(gPictureRemoval, gPictureRemovalLength);
-  writeAll(kLeaveSequence, sizeof kLeaveSequence - 1);
-  tcsetattr(STDIN_FILENO, TCSAFLUSH, &gOriginalMode);
+  const int flags = fcntl(STDOUT_FILENO, F_GETFL);
+  if (flags >= 0) fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK);
+  if (writeFromHandler(kCancelSequence, sizeof kCancelSequence - 1) &&
+      writeFromHandler(gPictureRemoval, gPictureRemovalLength))
+    writeFromHandler(kLeaveSequence, sizeof kLeaveSequence - 1);
+  if (flags >= 0) fcntl(STDOUT_FILENO, F_SETFL, flags);
+  tcsetattr(STDIN_FILENO, TCSANOW, &gOriginalMode);
+  tcflush(STDIN_FILENO, TCIFLUSH);
   errno = savedErrno;
 }
 
+// Input that waits is not dropped here: the caller reads it through its
+// decoder, which drops it by whole sequences (a mouse report cut in two would
+// type its tail).
 void enterProgramMode() {
-  tcsetattr(STDIN_FILENO, TCSAFLUSH, &gProgramMode);
+  tcsetattr(STDIN_FILENO, TCSANOW, &gProgramMode);
   gInProgramMode = 1;
-  writeAll(kEnterSequence.data(), kEnterSequence.size());
+  writeFromHandler(kEnterSequence.data(), kEnterSequence.size());
 }
 
 void onEndingSignal(int signal) {
+  // What the program wrote and the terminal has not read yet belongs to its
+  // own screen, and it holds up the way back while output is stopped.
+  tcflush(STDOUT_FILENO, TCOFLUSH);
   restoreTerminal();
   _exit(128 + signal);
 }
@@ -79,7 +116,10 @@ void onStop(int) {
   raise(SIGSTOP);
 }
 
-void install(int signal, void (*handler)(int), bool keepIgnored) {
+// `restart`: whether a system call the signal interrupts goes on by itself.
+// A stop must interrupt a write, which then sees the terminal given back and
+// writes no more of what it was writing.
+void install(int signal, void (*handler)(int), bool keepIgnored, bool restart = true) {
   sigaction(signal, nullptr, &gPreviousActions[signal]);
   // A signal the parent chose to ignore (nohup, a background job) stays ignored.
   if (keepIgnored && gPreviousActions[signal].sa_handler == SIG_IGN) return;
@@ -87,7 +127,7 @@ void install(int signal, void (*handler)(int), bool keepIgnored) {
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   for (int blocked : kEndingSignals) sigaddset(&action.sa_mask, blocked);
-  action.sa_flags = SA_RESTART;
+  action.sa_flags = restart ? SA_RESTART : 0;
   sigaction(signal, &action, nullptr);
 }
 
@@ -122,7 +162,7 @@ std::unique_ptr<TerminalSession> TerminalSession::open(std::string& error) {
   }
   for (int signal : kEndingSignals) install(signal, onEndingSignal, true);
   for (int signal : kCrashSignals) install(signal, onCrashSignal, false);
-  install(SIGTSTP, onStop, true);
+  install(SIGTSTP, onStop, true, false);
   enterProgramMode();
   return session;
 }
@@ -136,7 +176,28 @@ TerminalSession::~TerminalSession() {
   sigprocmask(SIG_SETMASK, &gPreviousMask, nullptr);
 }
 
-void TerminalSession::write(std::string_view bytes) const { writeAll(bytes.data(), bytes.size()); }
+bool TerminalSession::write(std::string_view bytes) const {
+  const char* next = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    // Given back to the shell meanwhile (a stop in mid-write): the rest is
+    // not written, since the program's own screen is not there; it is drawn
+    // again whole once the program takes the terminal back.
+    if (!gInProgramMode) return true;
+    const ssize_t written = ::write(STDOUT_FILENO, next, left);
+    if (written > 0) {
+      next += written;
+      left -= static_cast<std::size_t>(written);
+    } else if (written < 0 && errno == EINTR) {
+      continue;
+    } else if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      if (!waitForRoom(-1)) return false;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
 
 TerminalSize TerminalSession::size() const {
   winsize size{};
@@ -169,6 +230,13 @@ TerminalSession::Signals TerminalSession::takeSignals() {
   return signals;
 }
 
-void TerminalSession::stop() { raise(SIGTSTP); }
+// The whole process group stops, as the terminal driver would stop it: a
+// shell script that runs the program (sh -c 'axiomatica; ...') stops with it,
+// and the interactive shell above it gets the terminal back.
+void TerminalSession::stop() {
+  if (gPreviousActions[SIGTSTP].sa_handler == SIG_IGN) return;
+  restoreTerminal();
+  kill(0, SIGSTOP);
+}
 
 void TerminalSession::resume() { enterProgramMode(); }

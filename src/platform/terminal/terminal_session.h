@@ -14,7 +14,10 @@
 // is stopped by SIGTSTP. Only one session exists at a time.
 //
 // Raw mode passes Ctrl+Z on as a byte; the caller hands it to `stop`, which
-// stops the program as the terminal driver would have.
+// stops the program's process group as the terminal driver would have.
+//
+// Input waiting when the terminal is taken (at the start, after a stop) is
+// left for the caller to read and drop by whole sequences.
 class TerminalSession {
  public:
   // Null with a one-line reason when standard input or output is not a
@@ -24,8 +27,10 @@ class TerminalSession {
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
 
-  // Writes all of `bytes` to the terminal (nothing when it has gone away).
-  void write(std::string_view bytes) const;
+  // Writes all of `bytes` to the terminal, waiting for room as long as it
+  // takes; false when the terminal failed for good (it has gone away). What
+  // is left when the terminal is given back meanwhile is not written.
+  bool write(std::string_view bytes) const;
 
   TerminalSize size() const;
 
@@ -50,8 +55,9 @@ class TerminalSession {
   };
   Signals takeSignals();
 
-  // Stops the program as Ctrl+Z does, the terminal put back first; returns
-  // once it is continued. Nothing happens where the parent ignores stops.
+  // Stops the program and its process group as Ctrl+Z does, the terminal put
+  // back first; returns once it is continued. Nothing happens where the
+  // parent ignores stops.
   void stop();
 
   // Takes the terminal again after the program was continued, whatever

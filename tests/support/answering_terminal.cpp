@@ -1,0 +1,203 @@
+#include "support/answering_terminal.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr std::chrono::seconds kPatience{30};
+constexpr std::string_view kDeviceAttributesAsked = "\x1b[c";
+constexpr int kTraceFd = 3;
+
+}  // namespace
+
+AnsweringTerminal::AnsweringTerminal(Options options) : options_(std::move(options)) {
+  int trace[2];
+  if (pipe2(trace, O_CLOEXEC) != 0) return;
+  int go[2];  // the child starts the program once the test has sent what comes before
+  if (pipe2(go, O_CLOEXEC) != 0) return;
+  winsize size{};
+  size.ws_col = 80;
+  size.ws_row = 26;
+  pid_ = forkpty(&master_, nullptr, nullptr, &size);
+  if (pid_ == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives a test that crashed
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("TMUX");
+    unsetenv("STY");
+    setenv("TERM", options_.term.c_str(), 1);
+    dup2(trace[1], kTraceFd);
+    setenv("AXIOMATICA_TRACE_FD", std::to_string(kTraceFd).c_str(), 1);
+    if (options_.nonBlockingOutput) fcntl(STDOUT_FILENO, F_SETFL, fcntl(STDOUT_FILENO, F_GETFL) | O_NONBLOCK);
+    char byte;
+    if (read(go[0], &byte, 1) != 1) _exit(126);
+    if (options_.underShellScript)
+      execl("/bin/sh", "sh", "-c", "\"$0\"; echo after", AXIOMATICA_BINARY, static_cast<char*>(nullptr));
+    else
+      execl(AXIOMATICA_BINARY, AXIOMATICA_BINARY, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(trace[1]);
+  close(go[0]);
+  trace_ = trace[0];
+  fcntl(trace_, F_SETFL, O_NONBLOCK);
+  type(options_.sentBeforeStart);
+  EXPECT_EQ(write(go[1], "g", 1), 1);
+  close(go[1]);
+}
+
+AnsweringTerminal::~AnsweringTerminal() {
+  if (pid_ > 0 && !ended_) {
+    kill(-pid_, SIGKILL);
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  if (master_ >= 0) close(master_);
+  if (trace_ >= 0) close(trace_);
+}
+
+void AnsweringTerminal::answerAfter(Milliseconds delay) { answerAt_ = Clock::now() + delay; }
+
+std::size_t AnsweringTerminal::frames() const {
+  const std::vector<std::string> lines = traceLines();
+  return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), "frame"));
+}
+
+bool AnsweringTerminal::waitForFrameAfter(std::size_t count) {
+  return waitFor([&] { return frames() > count; });
+}
+
+bool AnsweringTerminal::waitForTrace(std::string_view line) {
+  return waitFor([&] {
+    const std::vector<std::string> lines = traceLines();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  });
+}
+
+bool AnsweringTerminal::waitForText(std::string_view text) {
+  return waitFor([&] {
+    for (int row = 1; row <= 26; ++row)
+      if (screen_.rowText(row).find(text) != std::string::npos) return true;
+    return false;
+  });
+}
+
+bool AnsweringTerminal::waitForOutput(std::string_view bytes, std::size_t from) {
+  return waitFor([&] { return output_.find(bytes, from) != std::string::npos; });
+}
+
+bool AnsweringTerminal::waitForOutputTo(const std::function<bool(std::string_view output)>& done) {
+  return waitFor([&] { return done(output_); });
+}
+
+bool AnsweringTerminal::waitUntilStopped() {
+  const bool stopped = waitFor([&] {
+    int status = 0;
+    return waitpid(pid_, &status, WNOHANG | WUNTRACED) == pid_ && WIFSTOPPED(status);
+  });
+  stalledUntil_ = {};
+  readWhatIsThere();
+  return stopped;
+}
+
+std::optional<int> AnsweringTerminal::waitForEnd() {
+  const bool ended = waitFor([&] {
+    if (!ended_ && waitpid(pid_, &status_, WNOHANG) == pid_) ended_ = true;
+    return ended_;
+  });
+  if (!ended) return std::nullopt;
+  readWhatIsThere();
+  return status_;
+}
+
+void AnsweringTerminal::type(std::string_view keys) {
+  while (!keys.empty()) {
+    const ssize_t written = write(master_, keys.data(), keys.size());
+    if (written <= 0) return;
+    keys.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void AnsweringTerminal::signalChild(int signal) { kill(pid_, signal); }
+
+void AnsweringTerminal::signalGroup(int signal) { kill(-pid_, signal); }
+
+void AnsweringTerminal::stallReading(Milliseconds length) { stalledUntil_ = Clock::now() + length; }
+
+void AnsweringTerminal::suspendOutput(bool suspended) {
+  const int terminal = open(ptsname(master_), O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  EXPECT_EQ(tcflow(terminal, suspended ? TCOOFF : TCOON), 0);
+  close(terminal);
+}
+
+std::vector<std::string> AnsweringTerminal::traceLines() const {
+  std::vector<std::string> lines;
+  std::istringstream in(trace_text_);
+  for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.rfind(' ')));
+  return lines;
+}
+
+bool AnsweringTerminal::waitFor(const std::function<bool()>& done) {
+  const Clock::time_point deadline = Clock::now() + kPatience;
+  while (!done()) {
+    if (Clock::now() >= deadline) return false;
+    step(10);
+  }
+  return true;
+}
+
+// Reads what the program wrote and traced, and answers once it is due.
+void AnsweringTerminal::step(int timeoutMs) {
+  const bool stalled = Clock::now() < stalledUntil_;
+  pollfd fds[2] = {{stalled ? -1 : master_, POLLIN, 0}, {trace_, POLLIN, 0}};
+  if (poll(fds, 2, timeoutMs) > 0) {
+    char bytes[65536];
+    if (fds[0].revents & POLLIN) {
+      const ssize_t count = read(master_, bytes, sizeof bytes);
+      if (count > 0) {
+        const std::size_t before = output_.size();
+        output_.append(bytes, static_cast<std::size_t>(count));
+        screen_.write(std::string_view(bytes, static_cast<std::size_t>(count)));
+        if (!answerAt_ && options_.when == When::Asked &&
+            output_.find(kDeviceAttributesAsked, before >= 2 ? before - 2 : 0) != std::string::npos)
+          answerAt_ = Clock::now();
+        if (before == 0) type(options_.sentAfterStart);
+      }
+    }
+    if (fds[1].revents & POLLIN) {
+      const ssize_t count = read(trace_, bytes, sizeof bytes);
+      if (count > 0) trace_text_.append(bytes, static_cast<std::size_t>(count));
+    }
+  }
+  if (!answerAt_ && options_.when == When::ItGaveUp && trace_text_.find("picture none") != std::string::npos)
+    answerAt_ = Clock::now();
+  answerWhenDue();
+}
+
+void AnsweringTerminal::readWhatIsThere() {
+  for (std::size_t before = 0; before != output_.size() + trace_text_.size();) {
+    before = output_.size() + trace_text_.size();
+    step(0);
+  }
+}
+
+void AnsweringTerminal::answerWhenDue() {
+  if (!answerAt_ || Clock::now() < *answerAt_ || piecesWritten_ >= options_.answers.size()) return;
+  type(options_.answers[piecesWritten_++]);
+  answered_ = piecesWritten_ == options_.answers.size();
+  answerAt_ = Clock::now() + options_.gapBetweenPieces;
+}
