@@ -78,7 +78,6 @@ def terminals_table(terminals):
         [
             ["pictures the program chose", *each(lambda f: f.get("pictures", MISSING))],
             ["start-up to the first frame, median (max)", *each(lambda f: median_max(f.get("startup")))],
-            ["start-up to the choice of pictures, median (max)", *each(lambda f: median_max(f.get("answered")))],
             ["the 21-line anchor's start-up, median (max)", *each(lambda f: median_max(f.get("anchor")))],
             ["start-up beside the anchor's (medians)", *each(ratio)],
             ["key written to frame, plotter's prompt, median (max)",

@@ -386,30 +386,21 @@ def describe(values):
     return f"median {statistics.median(values):.2f} ms, max {max(values):.2f} ms ({len(values)} samples)"
 
 
-def measure_startups(start_program, start_anchor, runs, figures, terminal):
+def measure_startups(start_program, start_anchor, runs, figures):
     """Start-up to the first frame of the program and of its anchor, started
-    in turn so that both see the same load; in a terminal also the start-up
-    to the program's choice of pictures, which may come after the first
-    frame. Gives the pictures chosen."""
-    program, anchor, answered, protocols = [], [], [], set()
+    in turn so that both see the same load."""
+    program, anchor = [], []
     for _ in range(runs):
         for start, times in ((start_anchor, anchor), (start_program, program)):
             session = start()
             try:
                 times.append(milliseconds(session.wait_for_event("frame", 0, "the first frame") - session.started_ns))
-                if terminal and start is start_program:
-                    chosen = session.wait_for_event("picture", 0, "the terminal's pictures")
-                    answered.append(milliseconds(chosen - session.started_ns))
-                    protocols.add(session.detail("picture"))
             finally:
                 session.close()
     figures.times("startup", "start-up to the first frame", program)
     figures.times("anchor", "the anchor's start-up to its frame", anchor)
     ratio = statistics.median(program) / statistics.median(anchor)
     figures.note("ratio", "start-up beside the anchor's (medians)", round(ratio, 2))
-    if answered:
-        figures.times("answered", "start-up to the choice of pictures", answered)
-    return protocols
 
 
 def to_menu(session):
@@ -581,19 +572,21 @@ def main():
         def start_unfocused():
             return WindowSession([binary])
 
-    protocols = measure_startups(start_program if backend == "terminal" else start_unfocused, start_anchor,
-                                 arguments.startup_runs, figures, backend == "terminal")
-    if backend == "terminal":
-        chosen = ", ".join(sorted(protocols))
-        figures.note("pictures", "pictures the program chose", chosen)
-        if chosen != PROTOCOL_OF[answers]:
-            print(f"measure: the program chose {chosen} where {PROTOCOL_OF[answers]} was expected", file=sys.stderr)
+    measure_startups(start_program if backend == "terminal" else start_unfocused, start_anchor,
+                     arguments.startup_runs, figures)
     if not arguments.only_start_and_keys:
         measure_idle_and_keys(start_program, figures, arguments, sent_word)
     session = start_program()
     try:
         to_menu(session)
         measure_plotter(session, figures, arguments.samples, sent_word)
+        if backend == "terminal":
+            # Said by the first graphics page at the latest.
+            session.wait_for_event("picture", 0, "the terminal's pictures")
+            chosen = session.detail("picture")
+            figures.note("pictures", "pictures the program chose", chosen)
+            if chosen != PROTOCOL_OF[answers]:
+                print(f"measure: the program chose {chosen} where {PROTOCOL_OF[answers]} was expected", file=sys.stderr)
     finally:
         session.close()
     write_json(arguments.json, figures)
