@@ -1,6 +1,7 @@
 'use strict';
 
-// Starts the program in the page, and again after it has ended.
+// Starts the program in the page, and again after it has ended; says so in
+// one sentence when it cannot start.
 (function () {
   const element = (id) => document.getElementById(id);
   const ended = element('ended');
@@ -13,34 +14,142 @@
   function toggleFullscreen() {
     if (document.fullscreenElement) {
       document.exitFullscreen();
-    } else if (document.documentElement.requestFullscreen) {
-      document.documentElement.requestFullscreen().catch(() => {});
+      return;
     }
+    if (!document.documentElement.requestFullscreen) return;
+    document.documentElement.requestFullscreen().then(() => {
+      // A phone held upright shows the picture larger turned on its side.
+      if (matchMedia('(orientation: portrait)').matches && screen.orientation && screen.orientation.lock) {
+        screen.orientation.lock('landscape').catch(() => {});
+      }
+    }, () => {});
+  }
+
+  // What went wrong before the program ran, in words for the person at the page.
+  function failureSentence(reason) {
+    const text = `${reason && reason.name ? reason.name : ''} ${reason && reason.message ? reason.message : reason}`;
+    if (/LinkError/.test(text)) {
+      return 'Axiomatica could not start because its files are from two different versions.';
+    }
+    if (/CSP|Content.Security|unsafe-eval|EvalError/i.test(text)) {
+      return 'Axiomatica could not start because this site does not allow it to run WebAssembly.';
+    }
+    if (/fetch|load|network/i.test(text)) {
+      return 'Axiomatica could not start because its files could not be loaded.';
+    }
+    return 'Axiomatica could not start in this browser.';
+  }
+
+  let running = null;  // detaches the running program from the page
+  let failedAlready = false;
+
+  function failed(reason) {
+    if (failedAlready) return;
+    failedAlready = true;
+    element('failed-text').textContent = failureSentence(reason);
+    element('failed').hidden = false;
+    element('reload').focus();
+  }
+
+  // The program's end: its own, or a crash after it started.
+  function end(status) {
+    running = null;
+    element('ended-text').textContent = endings[status] ?? 'Axiomatica has ended.';
+    ended.hidden = false;
+    element('start-again').focus();
   }
 
   const page = {
     screen: element('screen'),
     canvas: element('picture'),
     text: element('text'),
+    spoken: element('spoken'),
     cursor: element('cursor'),
     touchKeys: element('touch-keys'),
     deviceKeys: element('device-keys'),
     toggleFullscreen,
-    ended(status) {
-      element('ended-text').textContent = endings[status] ?? 'Axiomatica has ended.';
-      ended.hidden = false;
-      element('start-again').focus();
+    started(detach) {
+      running = detach;
     },
+    ended: end,
   };
+
+  // The program is compiled once: starting it again takes the same compiled
+  // code, so that it never meets the files of another version.
+  let compiled = null;
+  function compile() {
+    if (!compiled) {
+      const fetchWasm = () => fetch('axiomatica.wasm', { credentials: 'same-origin' }).then((response) => {
+        if (!response.ok) throw new Error(`failed to load axiomatica.wasm (HTTP ${response.status})`);
+        return response;
+      });
+      compiled = (WebAssembly.compileStreaming
+        ? WebAssembly.compileStreaming(fetchWasm()).catch((error) => {
+          // A server that sends the wasm under another MIME type.
+          if (!(error instanceof TypeError) || /fetch|load|network/i.test(error.message)) throw error;
+          return fetchWasm().then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes));
+        })
+        : fetchWasm().then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
+      compiled.catch(() => { compiled = null; });
+    }
+    return compiled;
+  }
 
   function start() {
     ended.hidden = true;
-    // The module object is the program's: the page and the tests read its state.
-    window.axiomatica = { page };
-    createAxiomatica(window.axiomatica);
+    if (typeof createAxiomatica !== 'function') {
+      failed(new Error('axiomatica.js could not be loaded'));
+      return;
+    }
+    const module = {
+      page,
+      instantiateWasm(imports, receive) {
+        compile()
+          .then((code) => WebAssembly.instantiate(code, imports).then((instance) => receive(instance, code)))
+          .catch(failed);
+        return {};
+      },
+      // Set before the module starts, so that no failure goes unsaid.
+      onAbort(what) {
+        if (running) {
+          running();
+          end(null);
+        } else {
+          failed(what);
+        }
+      },
+    };
+    window.axiomatica = module;
+    createAxiomatica(module).catch((reason) => {
+      if (!running) failed(reason);
+    });
   }
 
+  // The hints outside the picture: once hidden, they stay hidden.
+  function hideable(hint, button) {
+    const key = `axiomatica-${hint.id}-hidden`;
+    let hidden = false;
+    try {
+      hidden = localStorage.getItem(key) === 'yes';
+    } catch {
+      // no storage: the hint shows on each visit
+    }
+    hint.hidden = hidden;
+    element(button).addEventListener('click', () => {
+      hint.hidden = true;
+      try {
+        localStorage.setItem(key, 'yes');
+      } catch {
+        // no storage: hidden for this visit
+      }
+      page.screen.focus();
+    });
+  }
+
+  hideable(element('keys-help'), 'keys-help-hide');
+  hideable(element('turn-hint'), 'turn-hint-hide');
   element('start-again').addEventListener('click', start);
+  element('reload').addEventListener('click', () => location.reload());
   element('fullscreen').addEventListener('click', toggleFullscreen);
   start();
 

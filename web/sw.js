@@ -6,8 +6,11 @@ const prefix = 'axiomatica-';
 const version = prefix + '@SITE_VERSION@';
 const files = [@SITE_FILES@];
 
+// The files are fetched past the browser's HTTP cache, which may still hold
+// those of an earlier version.
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(version).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
+  const fresh = files.map((file) => new Request(file, { cache: 'reload' }));
+  event.waitUntil(caches.open(version).then((cache) => cache.addAll(fresh)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {

@@ -143,6 +143,7 @@ export class Program {
     await page.setViewport(viewport);
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
+    await page.evaluateOnNewDocument(() => { window.axiomaticaTrace = {}; });
     if (beforeStart) await beforeStart(page);
     await page.goto(url);
     const program = new Program(page, await page.createCDPSession(), errors);
@@ -157,13 +158,13 @@ export class Program {
   }
 
   state(name) {
-    return this.page.evaluate((n) => window.axiomatica[n], name);
+    return this.page.evaluate((n) => window.axiomaticaTrace[n], name);
   }
 
   // Waiting for a key with every typed key taken: where the snapshot tool
   // hands over its next key.
   untilWaitingForKey() {
-    return this.page.waitForFunction(() => window.axiomatica.waitingForKey === true, { timeout: kPatience });
+    return this.page.waitForFunction(() => window.axiomaticaTrace && window.axiomaticaTrace.waitingForKey === true, { timeout: kPatience });
   }
 
   async press(token) {

@@ -26,11 +26,11 @@ async function cpuSeconds(session) {
 }
 
 async function watchIdle(program, where) {
-  const before = await program.page.evaluate(() => [window.wakeUps, window.axiomatica.frames]);
+  const before = await program.page.evaluate(() => [window.wakeUps, window.axiomaticaTrace.frames]);
   const cpu = await cpuSeconds(program.session);
   await new Promise((resolve) => setTimeout(resolve, kWatch));
   const used = (await cpuSeconds(program.session)) - cpu;
-  const after = await program.page.evaluate(() => [window.wakeUps, window.axiomatica.frames]);
+  const after = await program.page.evaluate(() => [window.wakeUps, window.axiomaticaTrace.frames]);
   assert.deepEqual(after, before, `wake-ups and pictures while waiting ${where}`);
   console.log(`waiting ${where}: ${(100 * used / (kWatch / 1000)).toFixed(3)}% of a core over ${kWatch / 1000} s`);
 }

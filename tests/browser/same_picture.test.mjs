@@ -1,7 +1,7 @@
 // The same key script typed into the page and given to the snapshot tool
 // gives the same picture, pixel for pixel, and the same text in the page's
 // text layer; on a screen of two device pixels to the CSS pixel the canvas
-// has at least as many pixels as it covers.
+// has the device pixels it covers.
 
 import assert from 'node:assert/strict';
 
@@ -14,13 +14,14 @@ const kCases = [
   { name: 'the plotter with a typed entry', keys: 'a a 2 a a E a a a a a a a a a a a a a "7" Enter' },
 ];
 
-// Each native pixel of the snapshot against the middle of the block of
-// canvas pixels it was enlarged to.
+// Each native pixel of the snapshot against the canvas pixel at its middle,
+// where the smoothing of its edges does not reach.
 function comparePicture(png) {
   return (async () => {
-    const image = new Image();
-    image.src = `data:image/png;base64,${png}`;
-    await image.decode();
+    // Decoded from a blob, which the page's Content-Security-Policy allows
+    // where it refuses data: images.
+    const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+    const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
     const expected = document.createElement('canvas');
     expected.width = image.width;
     expected.height = image.height;
@@ -29,18 +30,15 @@ function comparePicture(png) {
     const want = context.getImageData(0, 0, image.width, image.height).data;
     const canvas = document.getElementById('picture');
     const scaleX = canvas.width / image.width, scaleY = canvas.height / image.height;
-    if (!Number.isInteger(scaleX) || !Number.isInteger(scaleY)) {
-      return `the canvas is ${canvas.width}x${canvas.height}, not a whole multiple of ${image.width}x${image.height}`;
-    }
     const shown = canvas.getBoundingClientRect();
-    if (canvas.width < shown.width * devicePixelRatio || canvas.height < shown.height * devicePixelRatio) {
-      return `the canvas is ${canvas.width}x${canvas.height}, fewer pixels than the ${shown.width}x${shown.height} it fills`;
+    if (Math.abs(canvas.width - shown.width * devicePixelRatio) > 1 || Math.abs(canvas.height - shown.height * devicePixelRatio) > 1) {
+      return `the canvas is ${canvas.width}x${canvas.height}, not the device pixels of the ${shown.width}x${shown.height} it fills`;
     }
     const have = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     let differing = 0, first = '';
     for (let y = 0; y < image.height; ++y) {
       for (let x = 0; x < image.width; ++x) {
-        const at = ((y * scaleY + (scaleY >> 1)) * canvas.width + x * scaleX + (scaleX >> 1)) * 4;
+        const at = (Math.floor((y + 0.5) * scaleY) * canvas.width + Math.floor((x + 0.5) * scaleX)) * 4;
         const wanted = (y * image.width + x) * 4;
         if (have[at] !== want[wanted] || have[at + 1] !== want[wanted + 1] || have[at + 2] !== want[wanted + 2]) {
           if (!differing++) first = ` first at (${x}, ${y})`;

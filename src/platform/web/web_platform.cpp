@@ -8,6 +8,7 @@
 #include "platform/typed_text.h"
 #include "platform/web/key_mapping.h"
 #include "screen/font.h"
+#include "screen/line_editor.h"
 
 // The page's side, in web_platform.js.
 extern "C" {
@@ -46,6 +47,10 @@ PixelRows repaintedRows(const FrameChange& change, const Frame& frame) {
   const int cellHeight = frame.font->height;
   return {(change.cells.top - 1) * cellHeight, change.cells.bottom * cellHeight - 1};
 }
+
+// Keys typed ahead of the program wait here; beyond this many they are
+// refused, so that no amount of input can fill the program's memory.
+constexpr std::size_t kMostPending = KeyBuffer::kCapacity;
 
 WebModifiers modifiersOf(int bits) { return {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0}; }
 
@@ -126,15 +131,23 @@ void WebPlatform::bell() { web_bell(); }
 void WebPlatform::ended(int status) { web_ended(status); }
 
 bool WebPlatform::keyDown(std::string_view key, int modifierBits) {
+  // Outside a typed line Tab moves the page's focus, as on any page.
+  if (key == "Tab" && !kept_.cursor.visible) return false;
+  if (pending_.size() >= kMostPending) return false;
   std::string pcKey = pcKeyForWebKey(key, modifiersOf(modifierBits), kept_.cursor.visible);
   if (pcKey.empty()) return false;
   pending_.push_back(std::move(pcKey));
   return true;
 }
 
+// A paste gives at most what a typed line holds; the rest is refused with
+// one bell, not one for each character.
 bool WebPlatform::typeText(std::string_view utf8) {
   std::vector<std::string> typed = keysFromText(utf8);
-  for (std::string& key : typed) pending_.push_back(std::move(key));
+  const std::size_t room = kMostPending - std::min(kMostPending, pending_.size());
+  const std::size_t taken = std::min({typed.size(), room, LineEditor::kMaxLength});
+  for (std::size_t i = 0; i < taken; ++i) pending_.push_back(std::move(typed[i]));
+  if (taken < typed.size()) web_bell();
   return !typed.empty();
 }
 

@@ -26,9 +26,11 @@ class WebPlatform final : public Platform {
   // The program has ended with this status: the page says so.
   void ended(int status);
 
-  // A keydown of the page; true when the program takes the key.
+  // A keydown of the page; true when the program takes the key (Tab only in a
+  // typed line: elsewhere it moves the page's focus).
   bool keyDown(std::string_view key, int modifierBits);
-  // Text from the device's on-screen keyboard; true when it gave keys.
+  // Text from the device's on-screen keyboard or a paste, at most a typed
+  // line's worth of it; true when it gave keys.
   bool typeText(std::string_view utf8);
   // A tap on the picture is a key where no line is being typed; true then.
   bool tap();

@@ -1,0 +1,97 @@
+// The 25 rows as text over the picture, where find-in-page, selection and
+// screen readers find them. Blank rows are hidden from readers. What a reader
+// hears goes through a live region of its own, and only what changed: a new
+// page once, a typed character as that character. While the program pauses
+// (its opening animation, say) the rows are busy and nothing is said; at the
+// next wait for a key what changed meanwhile is said once.
+
+mergeInto(LibraryManager.library, {
+  $webTextLayer: {
+    rows: [],
+    heard: [],  // the rows as last said, without trailing blanks
+    shown: [],
+    quiet: false,
+    page: null,
+
+    attach: function(page) {
+      var layer = webTextLayer;
+      layer.page = page;
+      page['text'].textContent = '';
+      layer.rows = [];
+      layer.heard = [];
+      layer.shown = [];
+      for (var row = 0; row < 25; ++row) {
+        var element = page['text'].appendChild(document.createElement('div'));
+        element.setAttribute('aria-hidden', 'true');
+        layer.rows.push(element);
+        layer.heard.push('');
+        layer.shown.push('');
+      }
+      layer.setQuiet(false);
+    },
+
+    setQuiet: function(quiet) {
+      webTextLayer.quiet = quiet;
+      webTextLayer.page['text'].setAttribute('aria-busy', String(quiet));
+      webTextLayer.page['spoken'].setAttribute('aria-busy', String(quiet));
+    },
+
+    show: function(lines) {
+      var layer = webTextLayer;
+      layer.rows.forEach(function(element, row) {
+        var line = lines[row] || '';
+        if (element.textContent === line) return;
+        element.textContent = line;
+        if (line.trim()) {
+          element.removeAttribute('aria-hidden');
+        } else {
+          element.setAttribute('aria-hidden', 'true');
+        }
+      });
+      layer.shown = layer.rows.map(function(element) { return element.textContent.replace(/\s+$/, ''); });
+      if (!layer.quiet) layer.sayChanges();
+    },
+
+    busy: function() {
+      if (!webTextLayer.quiet) webTextLayer.setQuiet(true);
+    },
+
+    settled: function() {
+      if (!webTextLayer.quiet) return;
+      webTextLayer.setQuiet(false);
+      webTextLayer.sayChanges();
+    },
+
+    // Blocks, squares and frame lines are pictures, not words.
+    words: function(line) {
+      return line.replace(/[\u2500-\u25ff]/g, ' ').replace(/\s+/g, ' ').trim();
+    },
+
+    // One changed row that grew at its end was typed into: the new characters
+    // are said. Otherwise the changed rows are said, blank ones left out.
+    sayChanges: function() {
+      var layer = webTextLayer, changed = [];
+      layer.shown.forEach(function(line, row) {
+        if (line !== layer.heard[row]) changed.push(row);
+      });
+      if (!changed.length) return;
+      var said;
+      var before = layer.heard[changed[0]], after = layer.shown[changed[0]];
+      if (changed.length === 1 && after.length > before.length && after.indexOf(before) === 0) {
+        said = after.slice(before.length).trim();
+      } else {
+        said = changed.map(function(row) { return layer.words(layer.shown[row]); }).filter(Boolean).join('\n');
+      }
+      layer.heard = layer.shown.slice();
+      if (!said) return;
+      var words = document.createElement('p');
+      words.textContent = said;
+      layer.page['spoken'].replaceChildren(words);
+    },
+  },
+
+  web_show_rows__deps: ['$webTextLayer'],
+  web_show_rows: function(text) {
+    webTextLayer.show(UTF8ToString(text).split('\n'));
+  },
+});
