@@ -33,13 +33,21 @@ function median(values) {
 }
 const ms = (value) => `${value.toFixed(1)} ms`;
 
+// A file's size as a server sends it: the site's own gzipped copy where the
+// build made one (as scripts/web serve and nginx's gzip_static send it), a
+// PNG file as it is, anything else gzipped here.
 function transfer(site) {
-  const gzipped = (file) => zlib.gzipSync(fs.readFileSync(path.join(site, file)), { level: 9 }).length;
+  const gzipped = (file) => {
+    const copy = path.join(site, `${file}.gz`);
+    if (fs.existsSync(copy)) return fs.statSync(copy).size;
+    if (file.endsWith('.png')) return fs.statSync(path.join(site, file)).size;
+    return zlib.gzipSync(fs.readFileSync(path.join(site, file)), { level: 9 }).length;
+  };
   const first = ['index.html', 'style.css', 'main.js', 'axiomatica.js', 'axiomatica.wasm'];
   const rest = ['manifest.webmanifest', 'sw.js', ...fs.readdirSync(path.join(site, 'icons')).map((icon) => `icons/${icon}`)];
   const sum = (files) => files.reduce((total, file) => total + gzipped(file), 0);
   figures.transfer = { first: sum(first), wasm: gzipped('axiomatica.wasm'), rest: sum(rest) };
-  console.log(`transfer, gzipped: ${(sum(first) / 1024).toFixed(1)} KB for the page and the program ` +
+  console.log(`transfer, as sent gzipped: ${(sum(first) / 1024).toFixed(1)} KB for the page and the program ` +
     `(wasm ${(gzipped('axiomatica.wasm') / 1024).toFixed(1)} KB), then ${(sum(rest) / 1024).toFixed(1)} KB ` +
     'for the manifest, the service worker and the icons');
 }
