@@ -4,6 +4,7 @@
 // as sixel graphics and through the kitty protocol, on cells of 10x20 pixels.
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/headless/headless_platform.h"
@@ -36,11 +37,9 @@ PlotterPrompt plotterPrompt() {
   return {waits[waits.size() - 2], waits.back()};
 }
 
-const char* nameOf(PictureProtocol protocol) { return protocol == PictureProtocol::Sixel ? "sixel" : "kitty"; }
-
 void report(benchmark::State& state, std::size_t bytes) {
   state.counters["bytes"] = static_cast<double>(bytes);
-  state.SetLabel(nameOf(static_cast<PictureProtocol>(state.range(0))));
+  state.SetLabel(std::string(protocolName(static_cast<PictureProtocol>(state.range(0)))));
 }
 
 void sendWholePage(benchmark::State& state) {

@@ -1,12 +1,15 @@
-# Fails when a source file includes a layer above its own. The folders under
-# src/ are the layers: the model knows nothing of anything else; the backends
-# and the sections know the model; the shell knows them all.
+# Fails when a source file includes a layer above its own, or when one backend
+# includes another's folder. The folders under src/ are the layers: the model
+# knows nothing of anything else; the backends and the sections know the
+# model; the shell knows them all. The backends (the folders of platform/)
+# share only what platform/ itself holds.
 #   cmake -DSOURCE_DIR=src -P layers.cmake
 cmake_minimum_required(VERSION 3.25)
 set(allowed_screen screen)
 set(allowed_platform screen platform)
 set(allowed_sections screen sections)
 set(allowed_shell screen platform sections shell)
+set(backends sdl_window terminal web headless)
 
 cmake_path(ABSOLUTE_PATH SOURCE_DIR NORMALIZE)
 if(NOT IS_DIRECTORY "${SOURCE_DIR}")
@@ -35,6 +38,13 @@ foreach(layer screen platform sections shell)
       if(NOT target_layer IN_LIST allowed_${layer})
         list(JOIN allowed_${layer} ", " below)
         list(APPEND violations "src/${file} includes src/${target}: ${layer} may include only ${below}")
+      endif()
+      string(REGEX MATCH "^platform/([^/]*)/" in_backend "${file}")
+      set(backend "${CMAKE_MATCH_1}")
+      string(REGEX MATCH "^platform/([^/]*)/" to_backend "${target}")
+      set(other "${CMAKE_MATCH_1}")
+      if(in_backend AND to_backend AND backend IN_LIST backends AND other IN_LIST backends AND NOT backend STREQUAL other)
+        list(APPEND violations "src/${file} includes src/${target}: the ${backend} backend may not include the ${other} backend")
       endif()
     endforeach()
   endforeach()

@@ -7,8 +7,8 @@
 
 namespace {
 
-// The original counted to 1000 in an empty loop; here each pause is a real
-// one, long enough to be seen and short enough not to bore.
+// Each pause of the opening waits on the clock, long enough to be seen and
+// short enough not to bore, and the same on any machine.
 constexpr std::chrono::milliseconds kBusyPause{350};
 // The frame and the figure are drawn piece by piece so that a person sees them
 // grow; this is the short beat after each pair of blocks or squares.

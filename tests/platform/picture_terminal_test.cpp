@@ -1,15 +1,10 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,127 +14,62 @@
 #include "shell/program.h"
 #include "support/headless_run.h"
 #include "support/pixel_terminal.h"
+#include "support/program_on_display.h"
 #include "support/virtual_display.h"
 
 // The real program in real terminals that show pictures (xterm as a VT340
-// with sixel graphics, kitty with its own protocol), each on an X server of
-// its own: the figure pages must show, pixel for pixel, the snapshot tool's
-// picture of the same page scaled nearest-neighbour to the terminal's cells.
+// with sixel graphics, kitty with its own protocol, Konsole), each on an X
+// server of its own. Each test first asks the program which pictures it
+// chose, so that a fallback to braille fails as one; then the figure pages
+// must show, pixel for pixel, the snapshot tool's picture of the same page
+// scaled nearest-neighbour to the terminal's cells.
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr std::chrono::seconds kPatience{20};
-constexpr const char* kConvert = "/usr/bin/convert";
-
-bool onPath(const std::string& program) {
+std::optional<std::string> onPath(const std::string& program) {
   const char* path = std::getenv("PATH");
   std::string_view rest = path ? path : "";
   while (!rest.empty()) {
     const std::size_t end = std::min(rest.find(':'), rest.size());
-    if (access((std::string(rest.substr(0, end)) + "/" + program).c_str(), X_OK) == 0) return true;
+    const std::string candidate = std::string(rest.substr(0, end)) + "/" + program;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
     rest.remove_prefix(std::min(end + 1, rest.size()));
   }
-  return false;
+  return std::nullopt;
 }
 
-// A folder of the test's own, removed with it.
-struct ScratchFolder {
-  std::filesystem::path path;
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "axiomatica-pictures-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-};
+// ImageMagick's command: magick in version 7, convert before.
+std::optional<std::string> imageMagick() {
+  if (std::optional<std::string> magick = onPath("magick")) return magick;
+  return onPath("convert");
+}
 
-// A terminal emulator on the display running the program, whose frame trace
-// comes through a FIFO: "frame" lines tell the test when it has drawn.
-class ProgramInTerminal {
- public:
-  ProgramInTerminal(VirtualDisplay& display, const ScratchFolder& scratch, std::vector<std::string> emulator,
-                    const std::string& title)
-      : display_(display) {
-    const std::string fifo = (scratch.path / "trace").string();
-    if (mkfifo(fifo.c_str(), 0600) != 0) return;
-    trace_ = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-    // The program runs in the terminal only where it finds no display.
-    for (const char* word : {"/bin/sh", "-c",
-                             "exec 3>\"$0\"; unset DISPLAY WAYLAND_DISPLAY; AXIOMATICA_TRACE_FD=3 exec \"$1\""})
-      emulator.push_back(word);
-    emulator.push_back(fifo);
-    emulator.push_back(AXIOMATICA_BINARY);
-    pid_ = fork();
-    if (pid_ == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGKILL);
-      setenv("DISPLAY", display.name().c_str(), 1);
-      setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);  // kitty draws with OpenGL: Mesa's, on an X server with no GPU
-      const int nothing = open("/dev/null", O_RDWR);
-      for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(nothing, fd);
-      std::vector<char*> argv;
-      for (std::string& word : emulator) argv.push_back(word.data());
-      argv.push_back(nullptr);
-      execvp(argv[0], argv.data());
-      _exit(127);
-    }
-    window_ = display.waitForWindow(title, kPatience);
-  }
-  ~ProgramInTerminal() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-    if (trace_ >= 0) close(trace_);
-  }
+Rgb rgbOf(std::uint32_t pixel) {
+  return {static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
+          static_cast<std::uint8_t>(pixel)};
+}
 
-  unsigned long window() const { return window_; }
+// Keeps what the screen showed in the test's folder, for a failure to point at.
+std::string saved(ProgramOnDisplay& program, const ScreenImage& shot, const std::string& name) {
+  Picture picture{shot.width, shot.height, {}};
+  for (std::uint32_t pixel : shot.pixels) picture.pixels.push_back(rgbOf(pixel));
+  const std::filesystem::path path = program.scratch().path / name;
+  program.scratch().keep = true;
+  return writePng(path, picture) ? "the screen is saved in " + path.string() : "the screen could not be saved";
+}
 
-  // Reads the trace until a frame was drawn and nothing more for a while:
-  // the program waits for a key (none of its pauses is that long).
-  bool waitUntilIdle() {
-    const Clock::time_point deadline = Clock::now() + kPatience;
-    bool drawn = false;
-    Clock::time_point last = Clock::now();
-    while (Clock::now() < deadline) {
-      if (drawn && Clock::now() - last >= std::chrono::milliseconds(1000)) return true;
-      pollfd fd{trace_, POLLIN, 0};
-      if (poll(&fd, 1, 50) <= 0) continue;
-      char bytes[4096];
-      const ssize_t count = read(trace_, bytes, sizeof bytes);
-      if (count <= 0) continue;
-      if (std::string_view(bytes, static_cast<std::size_t>(count)).find("frame") != std::string_view::npos) drawn = true;
-      last = Clock::now();
-    }
-    return false;
-  }
-
-  // Types each key once the program waits for it, as the snapshot tool hands them over.
-  bool type(std::string_view keys) {
-    for (char key : keys) {
-      if (!waitUntilIdle()) return false;
-      display_.typeInto(window_, key);
-    }
-    return waitUntilIdle();
-  }
-
- private:
-  VirtualDisplay& display_;
-  pid_t pid_ = -1;
-  int trace_ = -1;
-  unsigned long window_ = 0;
-};
-
-// The snapshot tool's picture of the page the keys lead to, enlarged by an
-// image tool of its own, nearest-neighbour, to `width` x `height`.
-DecodedPng expectedScreen(const std::string& keys, const ScratchFolder& scratch, int width, int height) {
+// The snapshot tool's picture of the page the keys lead to.
+Picture snapshotOf(const std::string& keys) {
   const HeadlessRun run = runHeadless([](Screen& screen) { runProgram(screen); }, keys);
-  const std::filesystem::path native = scratch.path / "native.png";
-  const std::filesystem::path scaled = scratch.path / "scaled.png";
-  if (!writePng(native, renderPicture(run.last.view()))) return {};
-  const std::string command = std::string(kConvert) + " " + native.string() + " -sample " + std::to_string(width) +
-                              "x" + std::to_string(height) + "! " + scaled.string();
+  return renderPicture(run.last.view());
+}
+
+// The snapshot enlarged by ImageMagick, nearest-neighbour, to `width` x `height`.
+DecodedPng scaledSnapshot(const std::string& keys, const std::filesystem::path& folder, int width, int height) {
+  const std::filesystem::path native = folder / "native.png";
+  const std::filesystem::path scaled = folder / "scaled.png";
+  if (!writePng(native, snapshotOf(keys))) return {};
+  const std::string command = *imageMagick() + " " + native.string() + " -sample " + std::to_string(width) + "x" +
+                              std::to_string(height) + "! " + scaled.string();
   if (std::system(command.c_str()) != 0) return {};
   std::string bytes;
   if (FILE* file = std::fopen(scaled.c_str(), "rb")) {
@@ -153,98 +83,208 @@ DecodedPng expectedScreen(const std::string& keys, const ScratchFolder& scratch,
 struct Terminal {
   const char* name;
   std::vector<std::string> command;  // up to the program to run
+  const char* protocol;              // the pictures the program must choose there; none: any pictures
   int rows;                          // of cells in the window
   int cellsLeft_px, cellsTop_px;     // where the cells start in the window
   int tolerance;                     // sixel colours are whole percentages
 };
 
-Terminal xterm(const std::string& title) {
-  return {"xterm",
-          {"xterm", "-ti", "vt340", "-xrm", "XTerm*decTerminalID: vt340", "-xrm", "XTerm*allowSendEvents: true",
-           "-xrm", "XTerm*numColorRegisters: 256", "-fn", "10x20", "-bw", "0", "-b", "2", "-geometry", "80x26",
-           "-bg", "black", "-fg", "white", "-title", title, "-e"},
-          26,
-          2,
-          2,
-          2};
+const Terminal kXterm{"xterm",
+                      {"xterm", "-ti", "vt340", "-xrm", "XTerm*decTerminalID: vt340", "-xrm",
+                       "XTerm*allowSendEvents: true", "-xrm", "XTerm*numColorRegisters: 256", "-fn", "10x20", "-bw",
+                       "0", "-b", "2", "-geometry", "80x26", "-bg", "black", "-fg", "white", "-e"},
+                      "sixel",
+                      26,
+                      2,
+                      2,
+                      2};
+
+// A larger font than xterm's largest sixel picture (1000x1000 pixels) takes.
+constexpr int kXtermLargestPicture = 1000;
+const Terminal kXtermLargeFont{"xterm with a 14 point font",
+                               {"xterm", "-ti", "vt340", "-xrm", "XTerm*decTerminalID: vt340", "-xrm",
+                                "XTerm*allowSendEvents: true", "-xrm", "XTerm*numColorRegisters: 256", "-xrm",
+                                "XTerm*maxGraphicSize: 1000x1000", "-fa", "Monospace", "-fs", "14", "-bw", "0", "-b",
+                                "2", "-geometry", "80x26", "-bg", "black", "-fg", "white", "-e"},
+                               "sixel",
+                               26,
+                               2,
+                               2,
+                               2};
+
+const Terminal kKitty{"kitty",
+                      {"kitty", "--config", "NONE", "-o", "font_size=10", "-o", "initial_window_width=80c", "-o",
+                       "initial_window_height=25c", "-o", "window_padding_width=0", "-o", "remember_window_size=no",
+                       "-o", "background=#000000"},
+                      "kitty",
+                      25,
+                      0,
+                      0,
+                      0};
+
+const Terminal kKonsole{"konsole",
+                        {"konsole", "--nofork", "--hide-menubar", "--hide-tabbar", "-p", "TerminalColumns=80", "-p",
+                         "TerminalRows=26", "-e"},
+                        nullptr,
+                        26,
+                        0,
+                        0,
+                        0};
+
+// The key script's keys, one character each.
+std::string keysOf(const std::string& script) {
+  std::string keys;
+  for (char key : script)
+    if (key != ' ') keys += key;
+  return keys;
 }
 
-Terminal kitty(const std::string& title) {
-  return {"kitty",
-          {"kitty", "--config", "NONE", "-o", "font_size=10", "-o", "initial_window_width=80c", "-o",
-           "initial_window_height=25c", "-o", "window_padding_width=0", "-o", "remember_window_size=no", "-o",
-           "background=#000000", "--title", title},
-          25,
-          0,
-          0,
-          0};
+// Where the program chose other pictures than the terminal shows (braille
+// where the terminal's answers came late, say), what it chose.
+std::string chosenPictures(ProgramOnDisplay& program, const Terminal& terminal) {
+  const std::string chosen = program.trace().pictureProtocol().value_or("no picture line");
+  const bool right = terminal.protocol ? chosen == terminal.protocol : chosen == "sixel" || chosen == "kitty";
+  return right ? "" : "the program chose " + chosen + " pictures";
 }
 
-// Waits until the window shows the expected picture over its 80x25 cells
-// (black around the 4:3 screen) and says how it differs when it never does.
-void expectShows(VirtualDisplay& display, const ProgramInTerminal& program, const Terminal& terminal,
-                 const std::string& keys, const ScratchFolder& scratch) {
+// Starts the program in the terminal and types the keys; skips where the
+// terminal, ImageMagick or Xvfb is missing.
+#define START_IN_TERMINAL(display, program, terminal, script)                                                    \
+  if (!onPath((terminal).command[0])) GTEST_SKIP() << (terminal).command[0] << " is not installed";             \
+  if (!imageMagick()) GTEST_SKIP() << "ImageMagick (magick or convert) is not installed";                      \
+  VirtualDisplay display{1920, 1200};                                                                           \
+  if (!display.installed()) GTEST_SKIP() << "Xvfb is not installed";                                            \
+  ASSERT_TRUE(display.running());                                                                               \
+  ProgramOnDisplay program(display, (terminal).command);                                                        \
+  ASSERT_TRUE(program.started());                                                                               \
+  if (program.window() == 0 && std::string_view((terminal).name) == "kitty")                                   \
+    GTEST_SKIP() << "kitty does not start here (it needs OpenGL 3.3, even in software)";                        \
+  ASSERT_NE(program.window(), 0u) << (terminal).name << " did not open its window";                             \
+  ASSERT_TRUE(program.waitUntilWaiting()) << "the program did not wait for a key\n" << program.trace().text(); \
+  ASSERT_TRUE(program.typeEach(keysOf(script))) << "the program did not take a key and wait again\n"            \
+                                                << program.trace().text();                                      \
+  ASSERT_EQ(chosenPictures(program, terminal), "") << (terminal).name
+
+// The shown and the wanted picture over the terminal's cells: how they
+// differ, or "" where they do not.
+std::string differenceOf(const ScreenImage& shot, const Terminal& terminal, const PictureLayout& layout,
+                         const DecodedPng& screen) {
+  std::string difference;
+  int wrong = 0;
+  for (int y = 0; y < layout.height && y + terminal.cellsTop_px < shot.height; ++y)
+    for (int x = 0; x < layout.width && x + terminal.cellsLeft_px < shot.width; ++x) {
+      const int sx = x - layout.screenLeft;
+      const int sy = y - layout.screenTop;
+      const bool onScreen = sx >= 0 && sy >= 0 && sx < layout.screenWidth && sy < layout.screenHeight;
+      const Rgb wanted = onScreen ? screen.pixels[static_cast<std::size_t>(sy) * screen.width + sx] : Rgb{0, 0, 0};
+      const Rgb shown = rgbOf(shot.at(x + terminal.cellsLeft_px, y + terminal.cellsTop_px));
+      if (std::abs(shown.r - wanted.r) <= terminal.tolerance && std::abs(shown.g - wanted.g) <= terminal.tolerance &&
+          std::abs(shown.b - wanted.b) <= terminal.tolerance)
+        continue;
+      if (wrong++ == 0)
+        difference = "first at " + std::to_string(x) + "," + std::to_string(y) + " of the cells: shown " +
+                     std::to_string(shown.r) + "," + std::to_string(shown.g) + "," + std::to_string(shown.b) +
+                     ", wanted " + std::to_string(wanted.r) + "," + std::to_string(wanted.g) + "," +
+                     std::to_string(wanted.b);
+    }
+  return wrong > 0 ? std::to_string(wrong) + " pixels differ, " + difference : "";
+}
+
+// Looks at the window until it shows the expected picture over its 80x25
+// cells (black around the 4:3 screen), for the whole patience, and says how
+// it differs when it never does.
+void expectShowsTheSnapshot(VirtualDisplay& display, ProgramOnDisplay& program, const Terminal& terminal,
+                            const std::string& script) {
   const ScreenRect window = display.placeOf(program.window());
   ScreenImage shot = display.look(window);
   ASSERT_GT(shot.width, terminal.cellsLeft_px);
   const CellSize cells{(shot.width - 2 * terminal.cellsLeft_px) / 80,
                        (shot.height - 2 * terminal.cellsTop_px) / terminal.rows};
   const PictureLayout layout = pictureLayoutFor(cells, 640, 350);
-  const DecodedPng screen = expectedScreen(keys, scratch, layout.screenWidth, layout.screenHeight);
-  ASSERT_EQ(screen.width, layout.screenWidth);
+  const DecodedPng screen = scaledSnapshot(script, program.scratch().path, layout.screenWidth, layout.screenHeight);
+  ASSERT_EQ(screen.width, layout.screenWidth) << "ImageMagick did not scale the snapshot";
   std::string difference;
-  const Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
-  do {
+  waitUntilShown([&] {
     shot = display.look(window);
-    difference.clear();
-    int wrong = 0;
-    for (int y = 0; y < layout.height && y + terminal.cellsTop_px < shot.height; ++y)
-      for (int x = 0; x < layout.width && x + terminal.cellsLeft_px < shot.width; ++x) {
-        const int sx = x - layout.screenLeft;
-        const int sy = y - layout.screenTop;
-        const bool onScreen = sx >= 0 && sy >= 0 && sx < layout.screenWidth && sy < layout.screenHeight;
-        const Rgb wanted = onScreen ? screen.pixels[static_cast<std::size_t>(sy) * screen.width + sx] : Rgb{0, 0, 0};
-        const std::uint32_t pixel = shot.at(x + terminal.cellsLeft_px, y + terminal.cellsTop_px);
-        const Rgb shown{static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
-                        static_cast<std::uint8_t>(pixel)};
-        if (std::abs(shown.r - wanted.r) <= terminal.tolerance && std::abs(shown.g - wanted.g) <= terminal.tolerance &&
-            std::abs(shown.b - wanted.b) <= terminal.tolerance)
-          continue;
-        if (wrong++ == 0)
-          difference = "first at " + std::to_string(x) + "," + std::to_string(y) + " of the cells: shown " +
-                       std::to_string(shown.r) + "," + std::to_string(shown.g) + "," + std::to_string(shown.b) +
-                       ", wanted " + std::to_string(wanted.r) + "," + std::to_string(wanted.g) + "," +
-                       std::to_string(wanted.b);
-      }
-    if (wrong > 0) difference = std::to_string(wrong) + " pixels differ, " + difference;
-  } while (!difference.empty() && Clock::now() < deadline);
-  EXPECT_EQ(difference, "") << terminal.name << " at " << cells.width << "x" << cells.height << " pixel cells";
+    difference = differenceOf(shot, terminal, layout, screen);
+    return difference.empty();
+  });
+  EXPECT_EQ(difference, "") << terminal.name << " at " << cells.width << "x" << cells.height << " pixel cells; "
+                            << saved(program, shot, "shown.png");
 }
 
-void runInTerminal(Terminal (*terminalNamed)(const std::string&), const std::string& keys) {
-  const Terminal probe = terminalNamed("");
-  if (!onPath(probe.command[0])) GTEST_SKIP() << probe.command[0] << " is not installed";
-  if (access(kConvert, X_OK) != 0) GTEST_SKIP() << "ImageMagick's convert is not installed";
-  VirtualDisplay display;
-  if (!display.installed()) GTEST_SKIP() << "Xvfb is not installed";
-  ASSERT_TRUE(display.running());
-  ScratchFolder scratch;
-  const std::string title = "axiomatica-pictures";
-  const Terminal terminal = terminalNamed(title);
-  ProgramInTerminal program(display, scratch, terminal.command, title);
-  if (program.window() == 0 && std::string_view(terminal.name) == "kitty")
-    GTEST_SKIP() << "kitty does not start here (it needs OpenGL 3.3, even in software)";
-  ASSERT_NE(program.window(), 0u) << terminal.name << " did not open its window";
-  std::string script;
-  for (char key : keys)
-    if (key != ' ') script += key;
-  ASSERT_TRUE(program.type(script)) << "the program did not wait for a key";
-  expectShows(display, program, terminal, keys, scratch);
+void runInTerminal(const Terminal& terminal, const std::string& script) {
+  START_IN_TERMINAL(display, program, terminal, script);
+  expectShowsTheSnapshot(display, program, terminal, script);
 }
 
-TEST(PicturesInATerminal, XtermShowsASixteenColourPageAsTheSnapshot) { runInTerminal(xterm, "a a 4 E"); }
-TEST(PicturesInATerminal, XtermShowsATwoColourPageAsTheSnapshot) { runInTerminal(xterm, "a a 4 C a"); }
-TEST(PicturesInATerminal, KittyShowsASixteenColourPageAsTheSnapshot) { runInTerminal(kitty, "a a 4 E"); }
-TEST(PicturesInATerminal, KittyShowsATwoColourPageAsTheSnapshot) { runInTerminal(kitty, "a a 4 C a"); }
+TEST(PicturesInATerminal, XtermShowsASixteenColourPageAsTheSnapshot) { runInTerminal(kXterm, "a a 4 E"); }
+TEST(PicturesInATerminal, XtermShowsATwoColourPageAsTheSnapshot) { runInTerminal(kXterm, "a a 4 C a"); }
+TEST(PicturesInATerminal, KittyShowsASixteenColourPageAsTheSnapshot) { runInTerminal(kKitty, "a a 4 E"); }
+TEST(PicturesInATerminal, KittyShowsATwoColourPageAsTheSnapshot) { runInTerminal(kKitty, "a a 4 C a"); }
+
+// The extent of what is not black in an image, inclusive corners, or none.
+struct Extent {
+  int left = 0, top = 0, right = -1, bottom = -1;
+  int width() const { return right - left + 1; }
+  int height() const { return bottom - top + 1; }
+};
+template <typename IsLit>
+Extent extentOf(int width, int height, IsLit isLit) {
+  Extent extent{width, height, -1, -1};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (isLit(x, y)) extent = {std::min(extent.left, x), std::min(extent.top, y), std::max(extent.right, x),
+                                 std::max(extent.bottom, y)};
+  return extent;
+}
+
+TEST(PicturesInATerminal, XtermWithALargeFontShowsTheWholeScreenWithinItsLargestPicture) {
+  const std::string script = "a a 4 C a";
+  START_IN_TERMINAL(display, program, kXtermLargeFont, script);
+  // The snapshot's drawing, and where it stands in its 4:3 screen.
+  const Picture snapshot = snapshotOf(script);
+  const Extent drawn = extentOf(snapshot.width, snapshot.height,
+                                [&](int x, int y) { return !(snapshot.at(x, y) == Rgb{0, 0, 0}); });
+  ASSERT_GT(drawn.width(), 0);
+  const double wantedShape = (static_cast<double>(drawn.width()) / snapshot.width) /
+                             (0.75 * static_cast<double>(drawn.height()) / snapshot.height);
+  const ScreenRect window = display.placeOf(program.window());
+  ScreenImage shot;
+  Extent shown;
+  const auto showsTheWholeDrawing = [&] {
+    shot = display.look(window);
+    shown = extentOf(shot.width, shot.height, [&](int x, int y) { return shot.at(x, y) != 0; });
+    const double shape = static_cast<double>(shown.width()) / shown.height();
+    return shown.width() >= drawn.width() && shown.width() <= kXtermLargestPicture &&
+           shown.height() <= kXtermLargestPicture && std::abs(shape / wantedShape - 1) < 0.02;
+  };
+  EXPECT_TRUE(waitUntilShown(showsTheWholeDrawing))
+      << "the drawing shows as " << shown.width() << "x" << shown.height() << " pixels at " << shown.left << ","
+      << shown.top << ", not whole in the shape of the snapshot's " << drawn.width() << "x" << drawn.height()
+      << " or not within " << kXtermLargestPicture << " pixels; " << saved(program, shot, "shown.png");
+}
+
+TEST(PicturesInATerminal, KonsoleShowsAPageTurnAndATypedCharacter) {
+  // The plotter's first page, then the polygon plotter's prompt.
+  const std::string firstFigure = "a a 2 a a E";
+  START_IN_TERMINAL(display, program, kKonsole, firstFigure);
+  const ScreenRect window = display.placeOf(program.window());
+  ScreenImage shot;
+  const struct {
+    const char* what;
+    std::string keys;
+  } steps[] = {{"a page turn", "a"}, {"the way to the plotter", "aaaaaaaaaaaa"}, {"a typed character", "7"}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    const ScreenImage before = display.look(window);
+    ASSERT_TRUE(program.typeEach(step.keys)) << "the program did not take a key and wait again";
+    ASSERT_TRUE(waitUntilShown([&] {
+      shot = display.look(window);
+      return !(shot == before);
+    })) << "the window still shows what it showed before; "
+        << saved(program, shot, "shown.png");
+  }
+}
 
 }  // namespace

@@ -16,8 +16,6 @@
 // is left as it was.
 namespace {
 
-using std::chrono::milliseconds;
-
 constexpr std::string_view kTooSmall = "Axiomatica needs a";  // the first words of the message, on any width
 constexpr std::string_view kAnglePrompt = "Enter angle in degrees for sine";
 
@@ -29,10 +27,13 @@ struct Place {
 const Place kLessonPage{"a lesson's text page", "3", "Geometry in Space"};
 const Place kLinePrompt{"the calculator's angle prompt", "7s\r", kAnglePrompt};
 
+// The place shown whole, the program waiting for a key there.
 void reach(ProgramOnPty& program, const Place& place) {
   reachMenu(program);
+  const std::size_t typed = program.traceMark();
   program.type(place.keys);
   ASSERT_TRUE(program.waitForText(place.shows));
+  ASSERT_TRUE(program.waitForWait(typed, static_cast<int>(std::string_view(place.keys).size())));
 }
 
 std::array<std::string, 25> rowsOf(const ProgramOnPty& program) {
@@ -70,13 +71,12 @@ TEST(TerminalFaults, ATerminalShrunkAndGrownBackShowsTheMessageThenTheSamePageAg
     SCOPED_TRACE(std::string(c.place.what) + ", " + std::to_string(c.columns) + "x" + std::to_string(c.rows));
     ProgramOnPty program;
     reach(program, c.place);
-    program.readFor(milliseconds(200));
     const std::array<std::string, 25> page = rowsOf(program);
     program.resize(c.columns, c.rows);
     ASSERT_TRUE(program.waitForText(kTooSmall));
+    const std::size_t grown = program.traceMark();
     program.resize(80, 25);
-    ASSERT_TRUE(program.waitForText(c.place.shows));
-    program.readFor(milliseconds(200));
+    ASSERT_TRUE(program.waitForWait(grown)) << "the program did not draw the page again";
     EXPECT_EQ(rowsOf(program), page);
     EXPECT_TRUE(program.running());
   }
@@ -87,8 +87,10 @@ TEST(TerminalFaults, KeysTypedAtAPromptWhileTheTerminalIsTooSmallAreTakenOnceItI
   reach(program, kLinePrompt);
   program.resize(60, 20);
   ASSERT_TRUE(program.waitForText(kTooSmall));
+  const std::size_t typed = program.traceMark();
   program.type("30\r");
-  program.readFor(milliseconds(500));
+  ASSERT_TRUE(program.trace().waitFor("key", typed, 3)) << "the program did not read the keys";
+  ASSERT_TRUE(program.catchUp());
   EXPECT_TRUE(program.waitForText(kTooSmall));
   program.resize(80, 25);
   ASSERT_TRUE(program.waitForText("The sine of  30 degrees ="));
@@ -102,7 +104,6 @@ TEST(TerminalFaults, AStoppedProgramLeavesTheTerminalAsItWasAndShowsThePageAgain
       SCOPED_TRACE(std::string(place.what) + (byCtrlZ ? ", Ctrl+Z" : ", SIGTSTP"));
       ProgramOnPty program;
       reach(program, place);
-      program.readFor(milliseconds(200));
       const std::array<std::string, 25> page = rowsOf(program);
       if (byCtrlZ) {
         program.type("\x1a");
@@ -113,9 +114,9 @@ TEST(TerminalFaults, AStoppedProgramLeavesTheTerminalAsItWasAndShowsThePageAgain
       program.expectModesAsBefore();
       program.expectScreenLeft();
       program.shellTakesTerminal();
+      const std::size_t continued = program.traceMark();
       program.send(SIGCONT);
-      ASSERT_TRUE(program.waitForText(place.shows));
-      program.readFor(milliseconds(300));
+      ASSERT_TRUE(program.waitForWait(continued)) << "the program did not draw the page again";
       EXPECT_EQ(rowsOf(program), page);
       program.expectRawMode();
       EXPECT_TRUE(program.screen().onAlternateScreen());
@@ -128,13 +129,13 @@ TEST(TerminalFaults, AProgramStoppedByAnUncatchableSignalTakesTheTerminalAgainWh
     SCOPED_TRACE(place.what);
     ProgramOnPty program;
     reach(program, place);
-    program.readFor(milliseconds(200));
     const std::array<std::string, 25> page = rowsOf(program);
     program.send(SIGSTOP);
     ASSERT_TRUE(program.waitUntilStopped());
     program.shellTakesTerminal();
+    const std::size_t continued = program.traceMark();
     program.send(SIGCONT);
-    program.readFor(milliseconds(300));
+    ASSERT_TRUE(program.waitForWait(continued)) << "the program did not draw the page again";
     program.expectRawMode();
     EXPECT_TRUE(program.screen().onAlternateScreen());
     EXPECT_EQ(rowsOf(program), page);

@@ -2,7 +2,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 
-#include <chrono>
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 
@@ -56,8 +56,7 @@ TEST(TerminalRun, StaysAtTheMenuAfterCtrlCOrAltWithADigit) {
     SCOPED_TRACE(c.what);
     ProgramOnPty program;
     reachMenu(program);
-    program.type(c.keys);
-    program.readFor(std::chrono::milliseconds(300));
+    ASSERT_TRUE(program.typeAndWait(c.keys)) << "the program did not take the key and wait again";
     EXPECT_TRUE(program.waitForText("9  Exit Program"));
     program.type("9");
     const int status = program.wait();
@@ -71,15 +70,14 @@ TEST(TerminalRun, TellsALoneEscFromAltWithAKeyAndFromTheStartOfAnArrowKey) {
   reachMenu(program);
   program.type("7");
   ASSERT_TRUE(program.waitForText("Q to Quit"));
-  program.type("abc");
-  program.readFor(std::chrono::milliseconds(200));
+  ASSERT_TRUE(program.typeAndWait("abc", 3));
   const std::size_t before = program.output().size();
-  program.type("\x1bx");  // Alt+x is refused with the bell
-  program.readFor(std::chrono::milliseconds(300));
+  ASSERT_TRUE(program.typeAndWait("\x1bx"));  // Alt+x is refused with the bell
   EXPECT_NE(program.output().find('\a', before), std::string::npos);
   EXPECT_TRUE(program.waitForText("(Q to Quit) abc"));
-  program.type("\x1b");  // Esc deletes the whole line
-  program.readFor(std::chrono::milliseconds(200));
+  // Esc deletes the whole line; the next keys come once the program has
+  // taken it as a key of its own.
+  ASSERT_TRUE(program.typeAndWait("\x1b"));
   program.type("q\x1b[Ds\r");  // Left, then s over the q
   EXPECT_TRUE(program.waitForText("Enter angle in degrees for sine"));
 }
@@ -88,11 +86,15 @@ TEST(TerminalRun, TakesAltWithADigitAtAPauseAsOneKey) {
   const auto pageAfter = [](std::string_view keys) {
     ProgramOnPty program;
     reachMenu(program);
-    program.type("3");
+    EXPECT_TRUE(program.typeAndWait("3"));
     EXPECT_TRUE(program.waitForText("Geometry in Space"));
-    program.readFor(std::chrono::milliseconds(200));
+    const std::size_t typed = program.traceMark();
     program.type(keys);
-    program.readFor(std::chrono::milliseconds(500));
+    EXPECT_TRUE(program.waitForWait(typed, 1)) << "the program did not take a key and wait again";
+    const auto& lines = program.trace().lines();
+    EXPECT_EQ(std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(typed), lines.end(),
+                            [](const ProgramTrace::Line& line) { return line.event == "key"; }),
+              1);
     std::string rows;
     for (int row = 1; row <= 25; ++row) rows += program.screen().rowText(row) + "\n";
     return rows;
@@ -105,9 +107,9 @@ TEST(TerminalRun, LeavesTheTerminalAsItWasAfterABreakInLineInput) {
   reachMenu(program);
   program.type("7");
   ASSERT_TRUE(program.waitForText("Q to Quit"));
-  program.type("s\x03");
+  // The report stands a moment before it waits for a key.
+  ASSERT_TRUE(program.typeAndWait("s\x03", 2));
   ASSERT_TRUE(program.waitForText("Hit any key to return to system"));
-  program.readFor(std::chrono::milliseconds(2000));  // the report stands a moment before it takes a key
   program.type("x");
   const int status = program.wait();
   ASSERT_TRUE(WIFEXITED(status)) << status;
@@ -121,13 +123,40 @@ TEST(TerminalRun, WaitsInATooSmallTerminalWithTheKeysTypedUntilItIsLargeEnough) 
   reachMenu(program);
   program.resize(60, 20);
   ASSERT_TRUE(program.waitForText("at least 80 x 25"));
+  const std::size_t typed = program.traceMark();
   program.type("9");
-  program.readFor(std::chrono::milliseconds(500));
+  ASSERT_TRUE(program.trace().waitFor("key", typed)) << "the program did not read the key";
   EXPECT_TRUE(program.running());
   program.resize(80, 25);
   const int status = program.wait();
   ASSERT_TRUE(WIFEXITED(status)) << status;
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(TerminalRun, TracesEachWaitForAKeyAndThePicturesTheTerminalWasFoundToShow) {
+  const struct {
+    const char* name;
+    std::string_view answers;  // to the start's questions, in one piece
+    const char* pictures;
+  } cases[] = {
+      {"a terminal that answers nothing", "", "none"},
+      {"xterm as a VT340", "\x1b[6;20;10t\x1b[?63;1;2;4;6;9;15;16;22;28c", "sixel"},
+      {"kitty", "\x1b[6;20;10t\x1b_Gi=31;OK\x1b\\\x1b[?62;c", "kitty"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramOnPty program(ProgramOnPty::Options{.rows = 26});
+    ASSERT_TRUE(program.waitForOutput("\x1b[c"));
+    program.type(c.answers);
+    // The opening, the title, the menu, the adapter question, the first
+    // sixteen-colour figure: one wait each, after each key.
+    ASSERT_TRUE(program.waitForWait(0)) << program.trace().text();
+    for (const char* key : {"x", "y", "4", "E"}) {
+      SCOPED_TRACE(key);
+      ASSERT_TRUE(program.typeAndWait(key)) << program.trace().text();
+    }
+    EXPECT_EQ(program.trace().pictureProtocol().value_or("no picture line"), c.pictures);
+  }
 }
 
 TEST(TerminalRun, EndsWhenTheTerminalGoesAway) {

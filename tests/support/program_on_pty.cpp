@@ -16,8 +16,10 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr std::chrono::seconds kPatience{30};
 constexpr std::string_view kLeaveEnding = "\x1b[?1049l\x1b[?25h";
+// Written by the test to the terminal after the program's output, and read
+// back in order with it: a sequence no terminal acts on, never shown.
+constexpr std::string_view kCaughtUp = "\x1b]7777;axiomatica-test-caught-up\x07";
 
 winsize sizeOf(int columns, int rows) {
   winsize size{};
@@ -40,6 +42,7 @@ ProgramOnPty::ProgramOnPty(Options options) {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     setenv("TERM", "xterm-256color", 1);
+    setenv("AXIOMATICA_TRACE_FD", std::to_string(trace_.writeEnd()).c_str(), 1);
     if (options.ignoreHangup) ::signal(SIGHUP, SIG_IGN);
     if (options.closedInput) close(STDIN_FILENO);
     if (inputSide >= 0) {
@@ -53,6 +56,8 @@ ProgramOnPty::ProgramOnPty(Options options) {
     _exit(127);
   }
   if (inputSide >= 0) close(inputSide);
+  trace_.closeWriteEnd();
+  trace_.serveMeanwhile(master_, [this] { readSome(0); });
   tcgetattr(master_, &before_);
 }
 
@@ -86,6 +91,37 @@ bool ProgramOnPty::waitForOutput(std::string_view bytes, std::size_t from) {
 void ProgramOnPty::readFor(std::chrono::milliseconds length) {
   const Clock::time_point deadline = Clock::now() + length;
   while (Clock::now() < deadline) readSome(20);
+}
+
+bool ProgramOnPty::catchUp() {
+  const int terminal = open(ptsname(master_), O_WRONLY | O_NOCTTY);
+  if (terminal < 0) return false;
+  const bool written = write(terminal, kCaughtUp.data(), kCaughtUp.size()) == static_cast<ssize_t>(kCaughtUp.size());
+  close(terminal);
+  if (!written) return false;
+  std::string bytes;
+  const Clock::time_point deadline = Clock::now() + kPatience;
+  std::size_t at = std::string::npos;
+  while ((at = bytes.find(kCaughtUp)) == std::string::npos) {
+    if (Clock::now() >= deadline || !readInto(bytes, 100)) {
+      show(bytes);
+      return false;
+    }
+  }
+  bytes.erase(at, kCaughtUp.size());
+  show(bytes);
+  return true;
+}
+
+bool ProgramOnPty::waitForWait(std::size_t mark, int keys) {
+  if (!trace_.waitForWait(mark, keys)) return false;
+  return catchUp();
+}
+
+bool ProgramOnPty::typeAndWait(std::string_view keys, int count) {
+  const std::size_t mark = trace_.mark();
+  type(keys);
+  return waitForWait(mark, count);
 }
 
 void ProgramOnPty::type(std::string_view keys) {
@@ -136,10 +172,11 @@ void ProgramOnPty::shellTakesTerminal() {
   constexpr std::string_view kShellText = "\n[1]+  Stopped                 axiomatica\n$ fg\naxiomatica\n";
   EXPECT_EQ(write(terminal, kShellText.data(), kShellText.size()), static_cast<ssize_t>(kShellText.size()));
   close(terminal);
-  readFor(std::chrono::milliseconds(100));
+  EXPECT_TRUE(catchUp());
 }
 
 void ProgramOnPty::hangUp() {
+  trace_.serveMeanwhile(-1, {});
   close(master_);
   master_ = -1;
 }
@@ -190,14 +227,27 @@ void ProgramOnPty::expectScreenLeft() const {
 }
 
 bool ProgramOnPty::readSome(int timeoutMs) {
+  std::string bytes;
+  const bool more = readInto(bytes, timeoutMs);
+  show(bytes);
+  return more;
+}
+
+bool ProgramOnPty::readInto(std::string& bytes, int timeoutMs) {
   pollfd fd{master_, POLLIN, 0};
   if (poll(&fd, 1, timeoutMs) <= 0) return timeoutMs > 0 && !(fd.revents & (POLLHUP | POLLERR));
-  char bytes[4096];
-  const ssize_t count = read(master_, bytes, sizeof bytes);
+  char chunk[4096];
+  const ssize_t count = read(master_, chunk, sizeof chunk);
   if (count <= 0) return false;
-  output_.append(bytes, static_cast<std::size_t>(count));
-  screen_.write(std::string_view(bytes, static_cast<std::size_t>(count)));
+  bytes.append(chunk, static_cast<std::size_t>(count));
+  // The trace is read with the terminal, or the program would block on it.
+  trace_.drain();
   return true;
+}
+
+void ProgramOnPty::show(std::string_view bytes) {
+  output_.append(bytes);
+  screen_.write(bytes);
 }
 
 void reachMenu(ProgramOnPty& program) {

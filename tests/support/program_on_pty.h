@@ -7,11 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "support/program_trace.h"
 #include "support/virtual_terminal.h"
 
 // The real program on a pseudo-terminal of 80x25, with no display to open, as
 // a person at a text console would run it. What it writes is replayed in a
-// virtual terminal.
+// virtual terminal; its trace says when it has taken keys and waits.
 class ProgramOnPty {
  public:
   struct Options {
@@ -35,6 +36,19 @@ class ProgramOnPty {
   // `from` bytes of its output).
   bool waitForOutput(std::string_view bytes, std::size_t from = 0);
   void readFor(std::chrono::milliseconds length);
+  // Reads all the program has written so far: what it wrote before a line of
+  // its trace is on the screen once this returns.
+  bool catchUp();
+
+  // A mark of the trace, to wait for what the program does after it.
+  std::size_t traceMark() const { return trace_.mark(); }
+  // Waits until, after `mark`, the program has taken `keys` keys and then
+  // begins to wait for a key again, and reads what it wrote meanwhile.
+  bool waitForWait(std::size_t mark, int keys = 0);
+  // Types `keys`, which make `count` keys, and waits until the program has
+  // taken them and waits again.
+  bool typeAndWait(std::string_view keys, int count = 1);
+  ProgramTrace& trace() { return trace_; }
 
   void type(std::string_view keys);
   // Writes all of `bytes` in one burst, reading the program's output
@@ -64,6 +78,10 @@ class ProgramOnPty {
 
  private:
   bool readSome(int timeoutMs);
+  // Reads what the terminal has for the test into `bytes`, waiting up to
+  // `timeoutMs`; false once it has nothing more to give.
+  bool readInto(std::string& bytes, int timeoutMs);
+  void show(std::string_view bytes);
   int keyboardFd() const { return input_ >= 0 ? input_ : master_; }
 
   pid_t pid_ = -1;
@@ -73,6 +91,7 @@ class ProgramOnPty {
   bool exited_ = false;
   std::string output_;
   VirtualTerminal screen_{80, 25};
+  ProgramTrace trace_;
 };
 
 // From the start to the main menu: a key for the opening, a key for the title.

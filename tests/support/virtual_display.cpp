@@ -1,6 +1,7 @@
 #include "support/virtual_display.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -108,6 +109,42 @@ unsigned long VirtualDisplay::waitForWindow(std::string_view title, std::chrono:
   return 0;
 }
 
+unsigned long VirtualDisplay::waitForWindowOf(pid_t pid, std::chrono::milliseconds patience) {
+  const Atom pidAtom = XInternAtom(connection_, "_NET_WM_PID", False);
+  const Clock::time_point deadline = Clock::now() + patience;
+  while (Clock::now() < deadline) {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    Window found = 0;
+    long largest = 0;
+    if (XQueryTree(connection_, DefaultRootWindow(connection_), &root, &parent, &children, &count)) {
+      for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(connection_, children[i], &attributes) || attributes.map_state != IsViewable) continue;
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, left = 0;
+        unsigned char* value = nullptr;
+        const bool hasPid = XGetWindowProperty(connection_, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type,
+                                               &format, &items, &left, &value) == Success &&
+                            value && items == 1 && format == 32;
+        const bool ours = hasPid && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(value)) == pid;
+        if (value) XFree(value);
+        const long area = static_cast<long>(attributes.width) * attributes.height;
+        if (ours && area > largest) {
+          found = children[i];
+          largest = area;
+        }
+      }
+      if (children) XFree(children);
+    }
+    if (found) return found;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return 0;
+}
+
 void VirtualDisplay::typeInto(unsigned long window, char c) {
   const char name[2] = {c, '\0'};
   const KeyCode keycode = XKeysymToKeycode(connection_, XStringToKeysym(name));
@@ -157,4 +194,13 @@ void VirtualDisplay::askToClose(unsigned long window) {
   event.xclient.data.l[1] = CurrentTime;
   XSendEvent(connection_, window, False, NoEventMask, &event);
   XFlush(connection_);
+}
+
+bool waitUntilShown(const std::function<bool()>& shows, std::chrono::milliseconds patience) {
+  const Clock::time_point deadline = Clock::now() + patience;
+  while (!shows()) {
+    if (Clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
 }

@@ -4,11 +4,14 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "support/patience.h"
 
 typedef struct _XDisplay Display;
 
@@ -52,6 +55,9 @@ class VirtualDisplay {
   // The first top-level window named `title`, waiting up to `patience` for it
   // to appear; 0 when none did.
   unsigned long waitForWindow(std::string_view title, std::chrono::milliseconds patience);
+  // The largest top-level window of the process `pid` (by its _NET_WM_PID),
+  // waiting up to `patience` for it to show; 0 when none did.
+  unsigned long waitForWindowOf(pid_t pid, std::chrono::milliseconds patience);
   // A key press and release of the character `c`, sent to `window`.
   void typeInto(unsigned long window, char c);
   // The keys named by their X keysyms ("Alt_L", "Return") pressed in order
@@ -69,3 +75,7 @@ class VirtualDisplay {
   std::string name_;
   Display* connection_ = nullptr;
 };
+
+// Looks at the screen until `shows` holds of what it shows, up to `patience`:
+// a program has drawn when it waits, and the X server shows it a moment later.
+bool waitUntilShown(const std::function<bool()>& shows, std::chrono::milliseconds patience = kPatience);

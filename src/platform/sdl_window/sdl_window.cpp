@@ -94,6 +94,7 @@ bool SdlWindow::waitUntil(KeyBuffer& keys, Clock::time_point deadline, bool unti
   // Each pass takes the events SDL has already queued; only the wait itself
   // reads the display connection, once per pass, which keeps a poll cheap.
   bool readDisplay = false;
+  bool waitTraced = false;
   for (;;) {
     keyboard_.moveInto(keys);
     SDL_Event event;
@@ -122,6 +123,11 @@ bool SdlWindow::waitUntil(KeyBuffer& keys, Clock::time_point deadline, bool unti
     // Rounded up, so that a wait never ends a little early and spins.
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(wake - now).count();
     const int waitMs = endless ? INT_MAX : static_cast<int>(std::clamp<decltype(wait)>(wait, 1, INT_MAX));
+    // Everything is drawn: a wait for a key is traced as it begins to block.
+    if (untilKey && !waitTraced) {
+      trace_.waiting();
+      waitTraced = true;
+    }
     if (keys.full()) {
       // Keys stay queued in SDL until the program has taken some.
       SDL_Delay(static_cast<Uint32>(std::min(waitMs, 10)));

@@ -112,6 +112,7 @@ class TerminalPlatform : public Platform {
   // whatever the deadline. False once the terminal is gone.
   bool wait(KeyBuffer& keys, Clock::time_point deadline, bool untilKey) {
     const std::size_t before = keys.size();
+    bool waitTraced = false;
     for (;;) {
       handOver(keys);
       if (gone_) return false;
@@ -119,6 +120,12 @@ class TerminalPlatform : public Platform {
       if (!tooSmall) {
         if (untilKey && (keys.size() > before || keys.full())) return true;
         if (Clock::now() >= deadline) return true;
+      }
+      // Traced once a wait for a key blocks with everything shown, and again
+      // once the page is drawn anew after a signal.
+      if (untilKey && !tooSmall && !waitTraced && decoded_.empty() && !decoder_.pending()) {
+        trace_.waiting();
+        waitTraced = true;
       }
       int timeout = tooSmall ? -1 : millisecondsUntil(deadline);
       if (decoder_.pending()) {
@@ -129,7 +136,10 @@ class TerminalPlatform : public Platform {
       pollfd fds[2] = {{session_->signalFd(), POLLIN, 0}, {readKeys ? session_->inputFd() : -1, POLLIN, 0}};
       const int ready = poll(fds, 2, timeout);
       if (ready < 0 && errno != EINTR) return false;
-      if (ready > 0 && (fds[0].revents & POLLIN)) onSignals();
+      if (ready > 0 && (fds[0].revents & POLLIN)) {
+        onSignals();
+        waitTraced = false;
+      }
       // A byte makes at most one key, so reading no more than the buffer's
       // room leaves the rest of a long paste waiting in the system (the odd
       // key over, an Esc held back from the last read, waits in `decoded_`).

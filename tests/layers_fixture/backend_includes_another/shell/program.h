@@ -1,0 +1,3 @@
+#pragma once
+
+#include "platform/terminal/terminal_part.h"
