@@ -1,7 +1,8 @@
 // What every browser test needs: the built site served on a free port, a fresh
-// headless chromium, and the program in a page driven by real key events.
-// A test that cannot run here (no site, no chromium, no node modules) ends
-// with status 77, which CTest reports as skipped.
+// headless browser of the engine AXIOMATICA_BROWSER names (chromium, the
+// default; firefox; webkit), and the program in a page driven by real key
+// events. A test that cannot run here (no site, no browser, no node modules)
+// ends with status 77, which CTest reports as skipped.
 
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -9,33 +10,23 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 
-const kSkipped = 77;
-const kPatience = 60_000;  // for a busy machine, not a measure of speed
+import { cpuSecondsOfTrees, skip } from './system.mjs';
 
-function skip(reason) {
-  console.log(`SKIP: ${reason}`);
-  process.exit(kSkipped);
+export { skip };
+
+const kPatience = 60_000;  // for a busy machine, not a measure of speed
+const kEngines = ['chromium', 'firefox', 'webkit'];
+
+export const engine = process.env.AXIOMATICA_BROWSER || 'chromium';
+if (!kEngines.includes(engine)) {
+  console.error(`AXIOMATICA_BROWSER is ${engine}, not one of ${kEngines.join(', ')}`);
+  process.exit(2);
 }
 
 export function siteFolder() {
   const site = process.env.AXIOMATICA_SITE;
   if (!site || !fs.existsSync(path.join(site, 'index.html'))) skip('no built site (scripts/web build makes build-web/site/)');
   return site;
-}
-
-function chromiumOnPath() {
-  for (const folder of (process.env.PATH || '').split(path.delimiter)) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      const file = path.join(folder, name);
-      try {
-        fs.accessSync(file, fs.constants.X_OK);
-        return file;
-      } catch {
-        // not in this folder
-      }
-    }
-  }
-  return skip('no chromium on PATH');
 }
 
 const kTypes = {
@@ -47,55 +38,82 @@ const kTypes = {
   '.webmanifest': 'application/manifest+json',
 };
 
+// Where the scripts that run before the page's own are served, for an engine
+// that cannot run them itself.
+const kPreloadPath = '/test-preload.js';
+
 // A static file server of the site on 127.0.0.1, on a port the system picks.
+// Its pages load the `preload` scripts first, if any, also from the service
+// worker's cache. Once the site is gone, a request for any of its files fails
+// as a network error.
 async function serve(site) {
+  const preloads = [];
+  let gone = false;
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    if (name !== kPreloadPath && gone) {
+      request.socket.destroy();
+      return;
+    }
+    if (name === kPreloadPath) {
+      response.writeHead(200, { 'Content-Type': kTypes['.js'] });
+      response.end(preloads.map((script) => `(${script})();\n`).join(''));
+      return;
+    }
     const file = path.join(site, name.endsWith('/') ? `${name}index.html` : name);
     if (!file.startsWith(site) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream' });
+    const type = kTypes[path.extname(file)] || 'application/octet-stream';
+    response.writeHead(200, { 'Content-Type': type });
+    if (preloads.length && type.startsWith('text/html')) {
+      const page = fs.readFileSync(file, 'utf8');
+      const first = page.indexOf('<script');
+      response.end(`${page.slice(0, first)}<script src="${kPreloadPath}"></script>\n${page.slice(first)}`);
+      return;
+    }
     fs.createReadStream(file).pipe(response);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, server };
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    server,
+    preload: (script) => preloads.push(script),
+    goAway: () => { gone = true; },
+  };
 }
+
+let driver = null;  // the engine's module
+let launched = null;  // its browser
 
 // Runs `test` with a browser, the site's address and a way to stop serving
 // it, and cleans up after it.
 export async function withBrowser(test) {
   const site = path.resolve(siteFolder());
-  const executablePath = chromiumOnPath();
-  let puppeteer;
+  driver = await import(`./${engine}.mjs`);
+  const { url, server, preload, goAway } = await serve(site);
   try {
-    puppeteer = (await import('puppeteer-core')).default;
-  } catch {
-    skip('no puppeteer-core (npm ci in tests/browser)');
-  }
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'axiomatica-chromium-'));
-  const { url, server } = await serve(site);
-  const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-    '--disable-sync', `--user-data-dir=${profile}`];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath, headless: true, args });
-  try {
-    await test(browser, url, () => {
-      server.closeAllConnections();
-      return new Promise((resolve) => server.close(resolve));
-    });
+    launched = await driver.launch({ site: url, preload });
+    await test(launched.browser, url, async () => goAway());
   } finally {
-    await browser.close();
+    if (launched) await launched.close();
     server.closeAllConnections();
     server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
   }
 }
 
-// Runs the test body and turns a failure into a message and status 1.
+// The CPU seconds the browser's processes have used so far.
+export function browserCpuSeconds() {
+  return cpuSecondsOfTrees(launched.processIds());
+}
+
+// Runs the test body and turns a failure into a message and status 1. A
+// test that asks the browser for what its engine cannot do here (puppeteer's
+// UnsupportedOperation, WebKit's likewise) is skipped and says what.
 export function run(body) {
   body().then(() => process.exit(0), (error) => {
+    if (error && error.name === 'UnsupportedOperation') skip(`${engine} cannot: ${error.message}`);
     console.error(error && error.stack ? error.stack : error);
     process.exit(1);
   });
@@ -118,42 +136,44 @@ const kKeyNames = {
   Esc: 'Escape', Space: ' ', Del: 'Delete', Ins: 'Insert', Left: 'ArrowLeft', Right: 'ArrowRight',
   Up: 'ArrowUp', Down: 'ArrowDown', PgUp: 'PageUp', PgDn: 'PageDown',
 };
-const kCtrl = 2;
-const kAlt = 1;
 
-// A token as the browser's keydown gives it: its `key` and CDP modifiers.
+// A token as the browser's keydown gives it: its `key` and the modifiers
+// held (Control, Alt).
 function browserKey(token) {
-  let modifiers = 0;
+  const modifiers = [];
   let name = token;
-  for (const [prefix, bit] of [['Ctrl+', kCtrl], ['Alt+', kAlt]]) {
+  for (const [prefix, modifier] of [['Ctrl+', 'Control'], ['Alt+', 'Alt']]) {
     if (name.length > prefix.length && name.startsWith(prefix)) {
-      modifiers |= bit;
+      modifiers.push(modifier);
       name = name.slice(prefix.length);
     }
   }
-  if (modifiers && name.length === 1) name = name.toLowerCase();
+  if (modifiers.length && name.length === 1) name = name.toLowerCase();
   return { key: kKeyNames[name] || name, modifiers };
 }
 
-// The program in a page of its own, typed into through the DevTools protocol,
-// so that each key is a real keydown event with the key's own `key` value.
+// The program in a page of its own, typed into through the engine's own
+// input (DevTools key events, WebDriver key actions), so that each key is a
+// real keydown event with the key's own `key` value. `page` answers
+// puppeteer's Page in every engine as far as the tests use it; `session` is
+// the page's DevTools session in Chromium.
 export class Program {
   static async open(browser, url, { beforeStart, viewport = { width: 960, height: 720 } } = {}) {
-    const page = await browser.newPage();
-    await page.setViewport(viewport);
+    const page = await driver.newPage(browser, viewport);
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
     await page.evaluateOnNewDocument(() => { window.axiomaticaTrace = {}; });
     if (beforeStart) await beforeStart(page);
     await page.goto(url);
-    const program = new Program(page, await page.createCDPSession(), errors);
+    const program = new Program(page, await driver.keyboardOf(page), errors);
     await program.untilWaitingForKey();
     return program;
   }
 
-  constructor(page, session, errors) {
+  constructor(page, keyboard, errors) {
     this.page = page;
-    this.session = session;
+    this.keyboard = keyboard;
+    this.session = keyboard.session;
     this.errors = errors;
   }
 
@@ -167,11 +187,9 @@ export class Program {
     return this.page.waitForFunction(() => window.axiomaticaTrace && window.axiomaticaTrace.waitingForKey === true, { timeout: kPatience });
   }
 
-  async press(token) {
+  press(token) {
     const { key, modifiers } = browserKey(token);
-    const text = Array.from(key).length === 1 && !(modifiers & kCtrl) ? key : undefined;
-    await this.session.send('Input.dispatchKeyEvent', { type: 'keyDown', key, modifiers, text });
-    await this.session.send('Input.dispatchKeyEvent', { type: 'keyUp', key, modifiers });
+    return this.keyboard.press(key, modifiers);
   }
 
   // Each key is given when the program waits for one, as the snapshot tool does.

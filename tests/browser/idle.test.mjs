@@ -1,10 +1,10 @@
 // While the program waits, at the menu and at a typed prompt, the page does
 // nothing: no timer or animation-frame callback runs and no picture is drawn.
-// The CPU the page used meanwhile is printed, for the record.
+// The CPU the browser used meanwhile is printed, for the record.
 
 import assert from 'node:assert/strict';
 
-import { Program, run, withBrowser } from './harness.mjs';
+import { browserCpuSeconds, Program, run, withBrowser } from './harness.mjs';
 
 const kWatch = 3000;
 
@@ -20,16 +20,11 @@ function countWakeUps() {
   }
 }
 
-async function cpuSeconds(session) {
-  const { metrics } = await session.send('Performance.getMetrics');
-  return metrics.find((metric) => metric.name === 'TaskDuration').value;
-}
-
 async function watchIdle(program, where) {
   const before = await program.page.evaluate(() => [window.wakeUps, window.axiomaticaTrace.frames]);
-  const cpu = await cpuSeconds(program.session);
+  const cpu = browserCpuSeconds();
   await new Promise((resolve) => setTimeout(resolve, kWatch));
-  const used = (await cpuSeconds(program.session)) - cpu;
+  const used = browserCpuSeconds() - cpu;
   const after = await program.page.evaluate(() => [window.wakeUps, window.axiomaticaTrace.frames]);
   assert.deepEqual(after, before, `wake-ups and pictures while waiting ${where}`);
   console.log(`waiting ${where}: ${(100 * used / (kWatch / 1000)).toFixed(3)}% of a core over ${kWatch / 1000} s`);
@@ -37,7 +32,6 @@ async function watchIdle(program, where) {
 
 run(() => withBrowser(async (browser, url) => {
   const program = await Program.open(browser, url, { beforeStart: (page) => page.evaluateOnNewDocument(countWakeUps) });
-  await program.session.send('Performance.enable');
   await program.type('a a');
   await watchIdle(program, 'at the menu');
   await program.type('7');

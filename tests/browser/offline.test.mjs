@@ -14,7 +14,6 @@ run(() => withBrowser(async (browser, url, stopServing) => {
     }
   });
   await stopServing();
-  await program.page.setOfflineMode(true);
   await program.page.reload();
   await program.untilWaitingForKey();
   await program.type('a a');
