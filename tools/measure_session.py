@@ -333,6 +333,8 @@ class WindowSession(Session):
             self.take_focus()
 
     def take_focus(self):
+        """Gives the program's window the keyboard; its title begins with the
+        program's name, the place it shows may follow."""
         deadline = time.monotonic() + 30
         window = []
         while not window:
@@ -340,7 +342,7 @@ class WindowSession(Session):
                 self.close()
                 print("window figures skipped: the program opened no window on this display")
                 raise SystemExit(0)
-            window = subprocess.run(["xdotool", "search", "--name", "^Axiomatica$"],
+            window = subprocess.run(["xdotool", "search", "--name", "^Axiomatica"],
                                     capture_output=True, text=True).stdout.split()
             time.sleep(0.05)
         # The first window found may be one SDL opened only to try a renderer.
@@ -349,7 +351,7 @@ class WindowSession(Session):
             if time.monotonic() > deadline:
                 raise SystemExit("measure: the window never took the keyboard focus")
             time.sleep(0.05)
-            window = subprocess.run(["xdotool", "search", "--name", "^Axiomatica$"],
+            window = subprocess.run(["xdotool", "search", "--name", "^Axiomatica"],
                                     capture_output=True, text=True).stdout.split() or window
 
     def send(self, key):
