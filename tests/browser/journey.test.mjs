@@ -99,15 +99,20 @@ run(() => withBrowser(async (browser, url) => {
   await program.press('6');
   await untilAt(program, 'Axiomatica - History of Geometry - page 1');
   // A held Space turns one page; had its repeats counted, Alt+Left would go
-  // back to a later page than the first.
-  await program.session.send('Input.dispatchKeyEvent', { type: 'keyDown', key: ' ', text: ' ' });
-  for (let i = 0; i < 4; ++i) {
-    await program.session.send('Input.dispatchKeyEvent', { type: 'keyDown', key: ' ', text: ' ', autoRepeat: true });
+  // back to a later page than the first. Only the DevTools protocol can send
+  // a key's repeats.
+  if (program.session) {
+    await program.session.send('Input.dispatchKeyEvent', { type: 'keyDown', key: ' ', text: ' ' });
+    for (let i = 0; i < 4; ++i) {
+      await program.session.send('Input.dispatchKeyEvent', { type: 'keyDown', key: ' ', text: ' ', autoRepeat: true });
+    }
+    await program.session.send('Input.dispatchKeyEvent', { type: 'keyUp', key: ' ' });
+    await untilAt(program, 'Axiomatica - History of Geometry - page 2');
+    await program.press('Alt+ArrowLeft');
+    await untilAt(program, 'Axiomatica - History of Geometry - page 1');
+  } else {
+    console.log('held keys: not tried, this engine cannot send a key\'s repeats');
   }
-  await program.session.send('Input.dispatchKeyEvent', { type: 'keyUp', key: ' ' });
-  await untilAt(program, 'Axiomatica - History of Geometry - page 2');
-  await program.press('Alt+ArrowLeft');
-  await untilAt(program, 'Axiomatica - History of Geometry - page 1');
   assert.deepEqual(program.errors, []);
   await program.page.close();
 
