@@ -33,8 +33,7 @@ PlotterPrompt plotterPrompt() {
   Screen screen(platform);
   try {
     runProgram(screen);
-  } catch (const KeysExhausted&) {
-  }
+  } catch (const KeysExhausted&) {}
   return {waits[waits.size() - 2], waits.back()};
 }
 
@@ -59,7 +58,9 @@ void sendWholePage(benchmark::State& state) {
   for (auto _ : state) bytes = painter.repaint(kTerminal, kCell).size();
   report(state, bytes);
 }
-BENCHMARK(sendWholePage)->Arg(static_cast<int>(PictureProtocol::Sixel))->Arg(static_cast<int>(PictureProtocol::Kitty))
+BENCHMARK(sendWholePage)
+    ->Arg(static_cast<int>(PictureProtocol::Sixel))
+    ->Arg(static_cast<int>(PictureProtocol::Kitty))
     ->Unit(benchmark::kMillisecond);
 
 // Each round types the character and takes it back: the time is for both.

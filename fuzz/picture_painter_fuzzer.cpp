@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < frame.pixels.size();) {
     const std::uint8_t run = in.next();
     const std::uint8_t color = mode == DisplayMode::Cga ? (run & 1 ? 15 : 0) : run & 15;
-    for (std::size_t end = std::min(frame.pixels.size(), i + 1 + (run >> 1) * 64); i < end; ++i) frame.pixels[i] = color;
+    for (std::size_t end = std::min(frame.pixels.size(), i + 1 + (run >> 1) * 64); i < end; ++i)
+      frame.pixels[i] = color;
   }
 
   PicturePainter painter(protocol, ColorDepth::TrueColor, CellPatterns::Braille, {largest.width, largest.height});

@@ -21,9 +21,7 @@ namespace {
 // Rows are compared as bytes: a backend asks at every poll of the keyboard.
 static_assert(std::has_unique_object_representations_v<Cell>);
 
-bool sameCells(const Cell* a, const Cell* b, std::size_t count) {
-  return std::memcmp(a, b, count * sizeof(Cell)) == 0;
-}
+bool sameCells(const Cell* a, const Cell* b, std::size_t count) { return std::memcmp(a, b, count * sizeof(Cell)) == 0; }
 
 CellRect changedCells(const std::array<Cell, kCellCount>& kept, const Cell* next) {
   CellRect changed;

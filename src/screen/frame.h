@@ -26,8 +26,8 @@ struct Cell {
 };
 
 struct TextCursor {
-  int row = 1;     // 1-25
-  int column = 1;  // 1-80: the line-full state is shown in column 80
+  int row = 1;           // 1-25
+  int column = 1;        // 1-80: the line-full state is shown in column 80
   bool visible = false;  // only while a line is being typed
   bool insert = false;   // insert mode has its own cursor shape
   friend bool operator==(const TextCursor&, const TextCursor&) = default;

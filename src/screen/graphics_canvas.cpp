@@ -105,10 +105,8 @@ void GraphicsCanvas::setViewport(Viewport given, std::optional<int> border) {
   viewport_ = area;
   if (border) {
     const std::uint8_t value = ink(border);
-    const PixelPoint corners[] = {{area.x1 - 1, area.y1 - 1},
-                                  {area.x2 + 1, area.y1 - 1},
-                                  {area.x2 + 1, area.y2 + 1},
-                                  {area.x1 - 1, area.y2 + 1}};
+    const PixelPoint corners[] = {
+        {area.x1 - 1, area.y1 - 1}, {area.x2 + 1, area.y1 - 1}, {area.x2 + 1, area.y2 + 1}, {area.x1 - 1, area.y2 + 1}};
     for (int side = 0; side < 4; ++side)
       traceLine(corners[side], corners[(side + 1) % 4], screen, [&](int x, int y) { setPixel(x, y, value); });
   }

@@ -15,5 +15,6 @@ CellRect unite(const CellRect& a, const CellRect& b) {
   if (b.empty()) return a;
   const int row = std::min(a.row, b.row);
   const int column = std::min(a.column, b.column);
-  return {row, column, std::max(a.lastRow(), b.lastRow()) - row + 1, std::max(a.lastColumn(), b.lastColumn()) - column + 1};
+  return {row, column, std::max(a.lastRow(), b.lastRow()) - row + 1,
+          std::max(a.lastColumn(), b.lastColumn()) - column + 1};
 }

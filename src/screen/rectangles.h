@@ -18,7 +18,7 @@ struct PixelRect {
   int width = 0;
   int height = 0;
   bool empty() const { return width <= 0 || height <= 0; }
-  int right() const { return x + width; }  // the first column after it
+  int right() const { return x + width; }    // the first column after it
   int bottom() const { return y + height; }  // the first row after it
   friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };

@@ -31,7 +31,12 @@ TEST(PalettePng, DecodesToTheSameColoursInTheFewestBitsAPixelNeeds) {
     std::vector<std::uint8_t> colours;  // the PC colours the picture uses
     int bitDepth;
   };
-  const Case cases[] = {{{0}, 1}, {{0, 15}, 1}, {{1, 14}, 1}, {{0, 7, 15}, 2}, {{0, 2, 4, 6}, 2}, {{0, 1, 2, 3, 15}, 4},
+  const Case cases[] = {{{0}, 1},
+                        {{0, 15}, 1},
+                        {{1, 14}, 1},
+                        {{0, 7, 15}, 2},
+                        {{0, 2, 4, 6}, 2},
+                        {{0, 1, 2, 3, 15}, 4},
                         {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.colours.size() << " colours");
@@ -44,7 +49,8 @@ TEST(PalettePng, DecodesToTheSameColoursInTheFewestBitsAPixelNeeds) {
     ASSERT_EQ(png.width, 37);
     ASSERT_EQ(png.height, 9);
     for (int y = 0; y < 9; ++y)
-      for (int x = 0; x < 37; ++x) ASSERT_EQ(png.pixels[static_cast<std::size_t>(y * 37 + x)], kPalette[image.at(x, y)]);
+      for (int x = 0; x < 37; ++x)
+        ASSERT_EQ(png.pixels[static_cast<std::size_t>(y * 37 + x)], kPalette[image.at(x, y)]);
   }
   EXPECT_EQ(palettePngOf(IndexedImage{}), "");  // libpng refuses an empty picture
 }

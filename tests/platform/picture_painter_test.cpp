@@ -77,7 +77,8 @@ TEST(PicturePainter, ShowsAGraphicsPageAsOnePictureWithTheCursorHidden) {
       KeptFrame page = figurePage(mode);
       print(page, 2, 30, "Terms of a Circle");
       PicturePainter painter(terminalKind.protocol, ColorDepth::TrueColor);
-      PixelTerminal terminal(terminalKind.size.columns, terminalKind.size.rows, terminalKind.cell.width, terminalKind.cell.height);
+      PixelTerminal terminal(terminalKind.size.columns, terminalKind.size.rows, terminalKind.cell.width,
+                             terminalKind.cell.height);
       const std::string bytes = painter.paint(page.view(), terminalKind.size, terminalKind.cell);
       terminal.write(bytes);
       expectShowsPicture(terminal, page, terminalKind);
@@ -95,7 +96,8 @@ TEST(PicturePainter, AChangeSendsOnlyTheCellsItTouchesAndNoChangeNothing) {
     print(page, 24, 1, "Number of sides? ");
     page.cursor = {24, 18, true, false};
     PicturePainter painter(terminalKind.protocol, ColorDepth::TrueColor);
-    PixelTerminal terminal(terminalKind.size.columns, terminalKind.size.rows, terminalKind.cell.width, terminalKind.cell.height);
+    PixelTerminal terminal(terminalKind.size.columns, terminalKind.size.rows, terminalKind.cell.width,
+                           terminalKind.cell.height);
     const std::string full = painter.paint(page.view(), terminalKind.size, terminalKind.cell);
     terminal.write(full);
 
@@ -114,7 +116,8 @@ TEST(PicturePainter, TheTextModeIsCellsAndThePictureGoesFirst) {
   for (const PictureTerminal& terminalKind : {kXterm, kKitty}) {
     SCOPED_TRACE(terminalKind.name);
     PicturePainter painter(terminalKind.protocol, ColorDepth::TrueColor);
-    PixelTerminal terminal(terminalKind.size.columns, terminalKind.size.rows, terminalKind.cell.width, terminalKind.cell.height);
+    PixelTerminal terminal(terminalKind.size.columns, terminalKind.size.rows, terminalKind.cell.width,
+                           terminalKind.cell.height);
     terminal.write(painter.paint(figurePage().view(), terminalKind.size, terminalKind.cell));
     KeptFrame menu(DisplayMode::Text);
     menu.cell(3, 10).code = 'M';
@@ -188,7 +191,8 @@ TEST(PicturePainter, FitsThePictureInsideTheLargestTheTerminalTakes) {
     EXPECT_LE(width, c.limit.width);
     EXPECT_LE(height, c.limit.height);
     EXPECT_GE(width, 640);
-    PixelTerminal terminal(c.terminal.size.columns, c.terminal.size.rows, c.terminal.cell.width, c.terminal.cell.height);
+    PixelTerminal terminal(c.terminal.size.columns, c.terminal.size.rows, c.terminal.cell.width,
+                           c.terminal.cell.height);
     terminal.write(bytes);
     EXPECT_EQ(terminal.sixelsDrawn(), 1);
     EXPECT_EQ(terminal.scrolls(), 0);

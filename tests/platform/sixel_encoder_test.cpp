@@ -30,10 +30,12 @@ TEST(SixelEncoder, DecodesToEveryPixelInItsPaletteColour) {
       {"two colours with long runs",
        imageOf(640, 12, [](int x, int y) { return static_cast<std::uint8_t>(x > 100 && x < 600 && y != 4 ? 15 : 0); })},
       {"one pixel", imageOf(1, 1, [](int, int) { return std::uint8_t{6}; })},
-      {"a colour only in the last column", imageOf(9, 7, [](int x, int) { return static_cast<std::uint8_t>(x == 8 ? 12 : 1); })},
+      {"a colour only in the last column",
+       imageOf(9, 7, [](int x, int) { return static_cast<std::uint8_t>(x == 8 ? 12 : 1); })},
       {"placed right of and below the graphic's corner, within a band",
        imageOf(37, 23, [](int x, int y) { return static_cast<std::uint8_t>((x / 3 + y) % 16); }), 130, 203},
-      {"placed on a band's edge", imageOf(9, 7, [](int x, int) { return static_cast<std::uint8_t>(x == 8 ? 12 : 1); }), 5, 12},
+      {"placed on a band's edge", imageOf(9, 7, [](int x, int) { return static_cast<std::uint8_t>(x == 8 ? 12 : 1); }),
+       5, 12},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -59,7 +61,8 @@ TEST(SixelEncoder, DecodesToEveryPixelInItsPaletteColour) {
 }
 
 TEST(SixelEncoder, DefinesOnlyTheColoursItUses) {
-  const IndexedImage twoColours = imageOf(16, 16, [](int x, int y) { return static_cast<std::uint8_t>((x + y) % 2 ? 15 : 0); });
+  const IndexedImage twoColours =
+      imageOf(16, 16, [](int x, int y) { return static_cast<std::uint8_t>((x + y) % 2 ? 15 : 0); });
   EXPECT_EQ(decodeSixel(sixelOf(twoColours)).registers.size(), 2u);
 }
 

@@ -12,11 +12,9 @@ TEST(PictureLayout, KeepsTheScreenFourByThreeCentredInTheCells) {
     int left, top, width, height;
   };
   const Case cases[] = {
-      {{10, 20}, 67, 0, 666, 500},   // xterm's 10x20 font: wider than 4:3
-      {{8, 19}, 0, 0, 640, 475},     // kitty at 10 points: 633 wide would lose 7 columns
-      {{8, 18}, 20, 0, 600, 450},
-      {{8, 16}, 53, 0, 533, 400},
-      {{10, 24}, 0, 0, 800, 600},    // four by three exactly
+      {{10, 20}, 67, 0, 666, 500},  // xterm's 10x20 font: wider than 4:3
+      {{8, 19}, 0, 0, 640, 475},    // kitty at 10 points: 633 wide would lose 7 columns
+      {{8, 18}, 20, 0, 600, 450},   {{8, 16}, 53, 0, 533, 400}, {{10, 24}, 0, 0, 800, 600},  // four by three exactly
       {{10, 40}, 0, 200, 800, 600},  // tall cells: black above and below
   };
   for (const Case& c : cases) {
@@ -64,7 +62,8 @@ TEST(PictureLayout, FitsInsideTheLargestPictureTheTerminalTakes) {
 }
 
 TEST(PictureLayout, SizesNoRealScreenHasGiveNoPicture) {
-  const CellSize cells[] = {{0, 0}, {10, 0}, {-8, 16}, {65535, 65535}, {1000, 500}, {257, 20}, {10, 513}, {103, 20}, {20, 328}};
+  const CellSize cells[] = {{0, 0},    {10, 0},   {-8, 16},  {65535, 65535}, {1000, 500},
+                            {257, 20}, {10, 513}, {103, 20}, {20, 328}};
   for (const CellSize cell : cells) {
     SCOPED_TRACE(::testing::Message() << cell.width << "x" << cell.height);
     EXPECT_TRUE(pictureLayoutFor(cell, 640, 350).empty());
@@ -134,7 +133,8 @@ TEST(TerminalPicture, DrawsTheLineInputCursorInWhite) {
   frame.cells = cells.data();
   frame.pixels = pixels.data();
   frame.cursor = {3, 5, true, false};
-  const PictureLayout layout = pictureLayoutFor({16, 28}, 640, 350);  // the 640x350 screen twice over, on 1280x700 cells
+  const PictureLayout layout =
+      pictureLayoutFor({16, 28}, 640, 350);  // the 640x350 screen twice over, on 1280x700 cells
   const IndexedImage image = terminalPictureOf(frame, layout);
   // The underline is the cell's 12th and 13th scan line of 14, cell (3, 5)
   // starting at pixel (32, 28) of the frame.
@@ -153,10 +153,8 @@ TEST(TerminalPicture, CellsShowingChangedPixelsHoldEveryImagePixelThatShowsThem)
     PixelRect pixels;  // of the 640x350 frame
   };
   const Case cases[] = {
-      {"one pixel, enlarged", {10, 20}, {320, 175, 1, 1}},
-      {"a glyph at the prompt", {10, 20}, {136, 336, 8, 14}},
-      {"one pixel, reduced", {6, 13}, {101, 57, 1, 1}},
-      {"the corners", {8, 19}, {0, 0, 640, 350}},
+      {"one pixel, enlarged", {10, 20}, {320, 175, 1, 1}},      {"a glyph at the prompt", {10, 20}, {136, 336, 8, 14}},
+      {"one pixel, reduced", {6, 13}, {101, 57, 1, 1}},         {"the corners", {8, 19}, {0, 0, 640, 350}},
       {"in a block the limit cut", {13, 29}, {600, 10, 40, 5}},
   };
   for (const Case& c : cases) {
@@ -172,7 +170,8 @@ TEST(TerminalPicture, CellsShowingChangedPixelsHoldEveryImagePixelThatShowsThem)
     for (int y = 0; y < layout.height; ++y)
       for (int x = 0; x < layout.width; ++x)
         if (before.at(x, y) != after.at(x, y))
-          differing = unite(differing, CellRect{layout.cells.row + y / c.cell.height, layout.cells.column + x / c.cell.width, 1, 1});
+          differing = unite(
+              differing, CellRect{layout.cells.row + y / c.cell.height, layout.cells.column + x / c.cell.width, 1, 1});
     EXPECT_EQ(cellsShowing(layout, c.pixels, 640, 350), differing);
   }
   EXPECT_TRUE(cellsShowing(pictureLayoutFor({10, 20}, 640, 350), {}, 640, 350).empty());

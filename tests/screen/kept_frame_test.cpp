@@ -156,12 +156,30 @@ TEST(FrameTracker, SaysWhatEachFrameChangesFromTheLastShown) {
     bool cursor;
   };
   const Step steps[] = {
-      {"a character printed", [](KeptFrame& f) { f.cell(25, 18).code = '7'; f.pixel(137, 340) = 15; },
-       {25, 18, 1, 1}, {137, 340, 1, 1}, false},
+      {"a character printed",
+       [](KeptFrame& f) {
+         f.cell(25, 18).code = '7';
+         f.pixel(137, 340) = 15;
+       },
+       {25, 18, 1, 1},
+       {137, 340, 1, 1},
+       false},
       {"nothing", [](KeptFrame&) {}, {}, {}, false},
-      {"the cursor shown", [](KeptFrame& f) { f.cursor = {25, 19, true, false}; }, {}, {}, true},
-      {"the cursor moved, a pixel lit", [](KeptFrame& f) { f.cursor.column = 20; f.pixel(0, 0) = 1; },
-       {}, {0, 0, 1, 1}, true},
+      {"the cursor shown",
+       [](KeptFrame& f) {
+         f.cursor = {25, 19, true, false};
+       },
+       {},
+       {},
+       true},
+      {"the cursor moved, a pixel lit",
+       [](KeptFrame& f) {
+         f.cursor.column = 20;
+         f.pixel(0, 0) = 1;
+       },
+       {},
+       {0, 0, 1, 1},
+       true},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);

@@ -73,7 +73,7 @@ std::string fromBase64(std::string_view text);
 
 // The sixel graphic of one DCS string, as registers and pixels.
 struct DecodedSixel {
-  int width = 0;   // as the raster attributes say
+  int width = 0;  // as the raster attributes say
   int height = 0;
   std::map<int, Rgb> registers;  // as the terminal shows them
   std::vector<int> pixels;       // width * height register numbers, -1 where no sixel was drawn

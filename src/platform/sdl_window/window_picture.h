@@ -63,7 +63,7 @@ class WindowPicture {
   SDL_Renderer* renderer_;
   bool canPrescale_ = false;
   FrameTracker tracker_;
-  Picture picture_;  // the kept frame rendered, without the cursor
+  Picture picture_;    // the kept frame rendered, without the cursor
   Texture native_;     // the picture at the mode's size
   Texture prescaled_;  // its whole-factor enlargement
   PixelSize nativeSize_;

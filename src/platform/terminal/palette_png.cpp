@@ -19,7 +19,8 @@ std::string palettePngOf(const IndexedImage& image) {
   if (palette.empty()) palette.push_back(kPalette[0]);
   const int bits = palette.size() <= 2 ? 1 : palette.size() <= 4 ? 2 : 4;
   const int perByte = 8 / bits;
-  const PngFormat format{.width = image.width, .height = image.height, .bitDepth = bits, .palette = palette, .smallest = true};
+  const PngFormat format{
+      .width = image.width, .height = image.height, .bitDepth = bits, .palette = palette, .smallest = true};
   return encodePng(format, [&](int y, std::span<std::uint8_t> row) {
     const std::uint8_t* line = &image.pixels[static_cast<std::size_t>(y) * image.width];
     for (int x = 0; x < image.width; ++x) {

@@ -28,8 +28,8 @@ bool endsWith(std::string_view text, char c) { return !text.empty() && text.back
 // picture of the 80x25 cells beyond any made, is no size to allocate a picture
 // by: unknown.
 CellSize plausible(CellSize cell) {
-  const bool fits = cell.known() && cell.width * kColumns <= kLargestPictureSide_px &&
-                    cell.height * kRows <= kLargestPictureSide_px;
+  const bool fits =
+      cell.known() && cell.width * kColumns <= kLargestPictureSide_px && cell.height * kRows <= kLargestPictureSide_px;
   return fits ? cell : CellSize{};
 }
 

@@ -44,9 +44,10 @@ TerminalCell graphicsCell(const Frame& frame, int row, int column, CellPatterns 
   if (dots == 0) return TerminalCell{U' ', 7, 0};
   int mostCommon = 1;
   for (int color = 2; color < 16; ++color)
-    if (colorCounts[static_cast<std::size_t>(color)] > colorCounts[static_cast<std::size_t>(mostCommon)]) mostCommon = color;
-  const char32_t pattern = patterns == CellPatterns::Braille ? kBrailleBlank + static_cast<char32_t>(dots)
-                                                            : halfBlockOf(upperLit, lowerLit);
+    if (colorCounts[static_cast<std::size_t>(color)] > colorCounts[static_cast<std::size_t>(mostCommon)])
+      mostCommon = color;
+  const char32_t pattern =
+      patterns == CellPatterns::Braille ? kBrailleBlank + static_cast<char32_t>(dots) : halfBlockOf(upperLit, lowerLit);
   const char32_t glyph = showsGlyph ? cp437::toUnicode(code) : pattern;
   return TerminalCell{glyph, static_cast<std::uint8_t>(mostCommon), 0};
 }

@@ -96,7 +96,8 @@ IndexedImage terminalPictureOf(const Frame& frame, const PictureLayout& layout) 
   const std::vector<int> columns = nearestSources(frame.width, layout.screenWidth);
   const std::vector<int> rows = nearestSources(frame.height, layout.screenHeight);
   for (int y = 0; y < layout.screenHeight; ++y) {
-    std::uint8_t* line = &image.pixels[static_cast<std::size_t>(layout.screenTop + y) * layout.width + layout.screenLeft];
+    std::uint8_t* line =
+        &image.pixels[static_cast<std::size_t>(layout.screenTop + y) * layout.width + layout.screenLeft];
     // Enlarged pictures repeat whole rows: copy the one above when it shows the same source row.
     if (y > 0 && rows[static_cast<std::size_t>(y)] == rows[static_cast<std::size_t>(y) - 1]) {
       std::memcpy(line, line - layout.width, static_cast<std::size_t>(layout.screenWidth));
@@ -109,14 +110,15 @@ IndexedImage terminalPictureOf(const Frame& frame, const PictureLayout& layout) 
 }
 
 IndexedImage cropped(const IndexedImage& image, const PictureLayout& layout, CellRect cells) {
-  const PixelRect area = pixelsOfCells({cells.row - layout.cells.row + 1, cells.column - layout.cells.column + 1,
-                                        cells.rows, cells.columns},
-                                       {layout.cell.width, layout.cell.height});
+  const PixelRect area = pixelsOfCells(
+      {cells.row - layout.cells.row + 1, cells.column - layout.cells.column + 1, cells.rows, cells.columns},
+      {layout.cell.width, layout.cell.height});
   IndexedImage part{area.width, area.height, {}};
   part.pixels.resize(static_cast<std::size_t>(part.width) * part.height);
   for (int y = 0; y < part.height; ++y)
     std::memcpy(&part.pixels[static_cast<std::size_t>(y) * part.width],
-                &image.pixels[static_cast<std::size_t>(area.y + y) * image.width + area.x], static_cast<std::size_t>(part.width));
+                &image.pixels[static_cast<std::size_t>(area.y + y) * image.width + area.x],
+                static_cast<std::size_t>(part.width));
   return part;
 }
 

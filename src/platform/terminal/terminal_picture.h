@@ -41,7 +41,7 @@ struct IndexedImage {
 struct PictureLayout {
   CellSize cell;
   CellRect cells{1, 1, kRows, kColumns};  // the cells the image covers
-  int width = 0;  // of those cells
+  int width = 0;                          // of those cells
   int height = 0;
   int screenLeft = 0;  // the 4:3 screen inside them
   int screenTop = 0;

@@ -291,7 +291,7 @@ class TerminalPlatform : public Platform {
   // The answers are awaited until then: from the questions, and again from
   // the first graphics page, if it comes to wait for them.
   Clock::time_point answersDue_;
-  bool replyMayFollow_ = false;  // the last input came while the answers were awaited
+  bool replyMayFollow_ = false;            // the last input came while the answers were awaited
   std::optional<PictureProtocol> chosen_;  // once the answers are in, until the next frame takes it
   CellSize reportedCell_;
   PicturePainter painter_;

@@ -53,8 +53,9 @@ int timerLength(std::chrono::milliseconds wait) {
 // pixels' rows (its text is drawn into the pixels).
 PixelRect repaintedRows(const FrameChange& change, const Frame& frame) {
   if (change.layout) return {0, 0, frame.width, frame.height};
-  const PixelRect changed =
-      frame.mode != DisplayMode::Text ? change.pixels : pixelsOfCells(change.cells, {frame.font->width, frame.font->height});
+  const PixelRect changed = frame.mode != DisplayMode::Text
+                                ? change.pixels
+                                : pixelsOfCells(change.cells, {frame.font->width, frame.font->height});
   return changed.empty() ? PixelRect{} : PixelRect{0, changed.y, frame.width, changed.height};
 }
 
