@@ -25,7 +25,9 @@ std::size_t count(const std::vector<std::string>& lines, std::string_view line) 
   return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
 }
 
-// From the opening to the last text page before the first graphics one.
+// From the opening to the last text page before the first graphics one, in
+// this many keys.
+constexpr std::size_t kKeysToTheLastTextPage = 3;
 void reachTheLastTextPage(AnsweringTerminal& terminal) {
   ASSERT_TRUE(terminal.waitForText("* Press any key *"));
   terminal.type("x");
@@ -91,10 +93,10 @@ TEST(TerminalAnswers, ASilentTerminalCostsOneWaitAndALateAnswerGivesTheNextFrame
     if (c.pictures) {
       ASSERT_TRUE(terminal.waitForTrace("picture sixel"));
     }
-    const std::size_t frames = terminal.frames();
+    ASSERT_TRUE(terminal.waitForWaitAfterKey(kKeysToTheLastTextPage + 1));
     const std::size_t shown = terminal.output().size();
     terminal.type("x");
-    ASSERT_TRUE(terminal.waitForFrameAfter(frames));
+    ASSERT_TRUE(terminal.waitForWaitAfterKey(kKeysToTheLastTextPage + 2));
     EXPECT_EQ(terminal.output().find(kSixelStart, shown) != std::string::npos, c.pictures);
     EXPECT_EQ(count(terminal.traceLines(), "picture none"), 1u) << "the program waited once";
   }
@@ -118,9 +120,8 @@ TEST(TerminalAnswers, SizesNoScreenHasGetCellsAndNoPictureExceedsTheSixelLimit) 
     AnsweringTerminal terminal({.answers = {c.answers}});
     ASSERT_TRUE(terminal.waitForTrace("picture sixel"));
     reachTheLastTextPage(terminal);
-    const std::size_t frames = terminal.frames();
     terminal.type("E");
-    ASSERT_TRUE(terminal.waitForFrameAfter(frames));
+    ASSERT_TRUE(terminal.waitForWaitAfterKey(kKeysToTheLastTextPage + 1));
     if (c.shown == Shown::Cells) {
       EXPECT_TRUE(terminal.waitForText("Press any key to continue"));
     }
@@ -188,14 +189,13 @@ TEST(TerminalAnswers, AWriterLeftNonBlockingAndStalledSendsWholePictures) {
   AnsweringTerminal terminal({.answers = {"\x1b[6;60;30t\x1b[?63;1;2;4;6c"}, .nonBlockingOutput = true});
   ASSERT_TRUE(terminal.waitForTrace("picture sixel"));
   reachTheLastTextPage(terminal);
-  const std::size_t frames = terminal.frames();
   terminal.type("E");
   ASSERT_TRUE(terminal.waitForOutput(kSixelStart));
   terminal.stallReading(milliseconds(1000));
-  ASSERT_TRUE(terminal.waitForFrameAfter(frames));
+  ASSERT_TRUE(terminal.waitForWaitAfterKey(kKeysToTheLastTextPage + 1));
   EXPECT_TRUE(terminal.waitForOutputTo(everySixelEnded));
   terminal.type("x");
-  ASSERT_TRUE(terminal.waitForFrameAfter(frames + 1)) << "the program goes on";
+  ASSERT_TRUE(terminal.waitForWaitAfterKey(kKeysToTheLastTextPage + 2)) << "the program goes on";
   EXPECT_TRUE(terminal.waitForOutputTo(everySixelEnded));
 }
 

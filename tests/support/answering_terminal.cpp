@@ -20,6 +20,9 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::seconds kPatience{30};
 constexpr std::string_view kDeviceAttributesAsked = "\x1b[c";
 constexpr int kTraceFd = 3;
+// Written to the terminal's own side, it is read back after everything the
+// program wrote before it.
+constexpr std::string_view kCaughtUp = "\x1b]7777;axiomatica-test-caught-up\x07";
 
 }  // namespace
 
@@ -71,13 +74,29 @@ AnsweringTerminal::~AnsweringTerminal() {
 
 void AnsweringTerminal::answerAfter(Milliseconds delay) { answerAt_ = Clock::now() + delay; }
 
-std::size_t AnsweringTerminal::frames() const {
-  const std::vector<std::string> lines = traceLines();
-  return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), "frame"));
+bool AnsweringTerminal::waitForWaitAfterKey(std::size_t key) {
+  const auto waitsAfterKey = [&] {
+    std::size_t keys = 0;
+    for (const std::string& line : traceLines()) {
+      keys += line == "key";
+      if (keys >= key && line == "wait") return true;
+    }
+    return false;
+  };
+  // The trace line can be read before the page's own bytes: catch up with
+  // them, so that what the page showed is in the output.
+  return waitFor(waitsAfterKey) && catchUp();
 }
 
-bool AnsweringTerminal::waitForFrameAfter(std::size_t count) {
-  return waitFor([&] { return frames() > count; });
+bool AnsweringTerminal::catchUp() {
+  const int terminal = open(ptsname(master_), O_WRONLY | O_NOCTTY);
+  if (terminal < 0) return false;
+  const std::size_t from = output_.size();
+  const bool written = write(terminal, kCaughtUp.data(), kCaughtUp.size()) == static_cast<ssize_t>(kCaughtUp.size());
+  close(terminal);
+  if (!written || !waitFor([&] { return output_.find(kCaughtUp, from) != std::string::npos; })) return false;
+  output_.erase(output_.find(kCaughtUp, from), kCaughtUp.size());
+  return true;
 }
 
 bool AnsweringTerminal::waitForTrace(std::string_view line) {

@@ -48,9 +48,10 @@ class AnsweringTerminal {
 
   // With When::Told: the answers are written this long from now.
   void answerAfter(Milliseconds delay);
-  // The number of "frame" lines traced so far, and a wait for more.
-  std::size_t frames() const;
-  bool waitForFrameAfter(std::size_t count);
+  // Until the program waits for a key again after taking its `key`th key
+  // (from 1, as its trace counts them), with all that it wrote before it
+  // waited read.
+  bool waitForWaitAfterKey(std::size_t key);
 
   // Each waits within the tests' patience and says whether it came.
   bool waitForTrace(std::string_view line);
@@ -81,6 +82,7 @@ class AnsweringTerminal {
   bool waitFor(const std::function<bool()>& done);
   void step(int timeoutMs);
   void readWhatIsThere();
+  bool catchUp();
   void answerWhenDue();
 
   Options options_;
