@@ -39,6 +39,10 @@ class Platform {
   // The line editor's refusal sound; never blocks.
   virtual void bell() = 0;
 
+  // Forgets the keys typed ahead that the platform holds back, as the
+  // Screen forgets those in its buffer.
+  virtual void discardTypedAhead() {}
+
   // The navigation the user asked for since the last call, taken once. A pump
   // or a pause returns early when one is pending.
   virtual std::optional<Navigation> takeNavigation() { return std::nullopt; }

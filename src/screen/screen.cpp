@@ -145,6 +145,11 @@ void Screen::pause(std::chrono::milliseconds length) {
   if (!platform_.pause(keys_, length)) closeProgram(kExitNormal);
 }
 
+void Screen::discardTypedAhead() {
+  keys_.clear();
+  platform_.discardTypedAhead();
+}
+
 void Screen::closeProgram(int status) {
   cursorShown_ = false;
   present();
@@ -166,7 +171,7 @@ void Screen::fatal(std::string_view message, int line) {
 void Screen::closeAfterKey(int status) {
   printText("Hit any key to return to system");
   pause(kReportPause);
-  keys_.clear();
+  discardTypedAhead();
   waitForKey();
   endLine();
   closeProgram(status);

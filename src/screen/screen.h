@@ -82,6 +82,7 @@ class Screen {
   void scrollPrintArea();
   void clearCells();
   void present();
+  void discardTypedAhead();  // keys typed before a report do not dismiss it
   template <typename Draw>
   void onCanvas(Draw&& draw);
   [[noreturn]] void closeProgram(int status);

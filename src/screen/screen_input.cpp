@@ -104,7 +104,7 @@ std::string Screen::readLine() {
 }
 
 void Screen::breakProgram() {
-  keys_.clear();
+  discardTypedAhead();
   cursorShown_ = false;
   insertMode_ = false;
   for (char c : std::string_view("*Break*")) writeChar(static_cast<std::uint8_t>(c));

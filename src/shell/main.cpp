@@ -2,7 +2,7 @@
 
 #include "platform/open_platform.h"
 #include "screen/screen.h"
-#include "shell/program.h"
+#include "shell/guide.h"
 
 int main(int argc, char** argv) {
   if (argc > 1) {
@@ -15,6 +15,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "axiomatica: %s\n", error.c_str());
     return 1;
   }
-  Screen screen(*platform);
-  return runProgram(screen);
+  Guide guide(*platform);
+  return runGuided(guide);
 }

@@ -63,14 +63,31 @@ int readChoice(Screen& screen) {
 
 }  // namespace
 
-void MainMenu(Screen& screen) {
+namespace {
+
+[[noreturn]] void runMenu(Screen& screen, Whereabouts* whereabouts) {
   for (;;) {
     drawMenu(screen);
+    if (whereabouts) whereabouts->atMenu();
     const int choice = readChoice(screen);
     if (choice == kExitChoice) {
       screen.clearActive();
       throw ProgramExit{kExitNormal};
     }
+    if (whereabouts) whereabouts->inSection(choice);
     kSections[static_cast<std::size_t>(choice - 1)](screen);
   }
+}
+
+}  // namespace
+
+void MainMenu(Screen& screen) { runMenu(screen, nullptr); }
+
+void MainMenuTelling(Screen& screen, Whereabouts& whereabouts) { runMenu(screen, &whereabouts); }
+
+std::string_view sectionName(int choice) {
+  constexpr std::size_t kFirstChoiceRow = 2;
+  constexpr std::size_t kNumberWidth = 3;  // "1  "
+  const std::string_view item = kMenu[kFirstChoiceRow + static_cast<std::size_t>(choice - 1)].text.substr(kNumberWidth);
+  return item.substr(0, item.find(" - "));
 }

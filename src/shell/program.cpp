@@ -3,11 +3,15 @@
 #include "screen/program_exit.h"
 #include "screen/screen.h"
 
-int runProgram(Screen& screen) {
+int runProgram(Screen& screen, Whereabouts* whereabouts) {
   try {
     showOpening(screen);
     showTitleScreen(screen);
-    MainMenu(screen);
+    if (whereabouts) {
+      MainMenuTelling(screen, *whereabouts);
+    } else {
+      MainMenu(screen);
+    }
   } catch (const ProgramExit& exit) {
     return exit.status;
   }

@@ -46,6 +46,14 @@ export class WebDriverSession {
     return this.command('POST', '/refresh', {});
   }
 
+  back() {
+    return this.command('POST', '/back', {});
+  }
+
+  forward() {
+    return this.command('POST', '/forward', {});
+  }
+
   // Runs a function body in the page with `args` as its arguments; a promise
   // it returns is waited for.
   execute(body, args) {

@@ -127,6 +127,14 @@ class WebKitPage {
     return this.session.refresh();
   }
 
+  goBack() {
+    return this.session.back();
+  }
+
+  goForward() {
+    return this.session.forward();
+  }
+
   async evaluate(script, ...args) {
     // A promise is waited for; other values are given at once.
     const body = `const answer = (value) => [value === undefined ? null : value, window.pageErrors ? window.pageErrors.splice(0) : []];

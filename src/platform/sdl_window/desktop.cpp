@@ -1,6 +1,11 @@
 #include "platform/sdl_window/desktop.h"
 
+#include <algorithm>
+
 namespace {
+
+constexpr int kSmallestUnit = 160;  // 640x480 in units of 4x3
+constexpr int kMostPercent = 90;
 
 bool announced(const char* variable) { return variable != nullptr && *variable != '\0'; }
 
@@ -22,4 +27,11 @@ std::string desktopVideoDrivers(const char* display, const char* waylandDisplay)
 bool drawWithoutGpu(std::string_view videoDriver, std::string_view display, bool gpuUsable) {
   if (videoDriver != "x11") return false;
   return !gpuUsable || remoteDisplay(display);
+}
+
+PixelSize firstWindowSize(PixelSize workArea, PixelSize frame) {
+  const int width = std::min(workArea.width - frame.width, workArea.width * kMostPercent / 100);
+  const int height = std::min(workArea.height - frame.height, workArea.height * kMostPercent / 100);
+  const int unit = std::max(kSmallestUnit, std::min(width / 4, height / 3));
+  return {4 * unit, 3 * unit};
 }

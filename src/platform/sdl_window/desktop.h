@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/pixel_geometry.h"
+
 // The SDL video drivers to try, from the DISPLAY and WAYLAND_DISPLAY variables
 // (null when unset): only the desktops that are announced, so that SDL neither
 // takes over the console through KMS nor reports a failed Wayland connection
@@ -16,3 +18,10 @@ std::string desktopVideoDrivers(const char* display, const char* waylandDisplay)
 // every blink; over a remote X connection it is slower still. The software
 // renderer starts at once and hands X a finished picture.
 bool drawWithoutGpu(std::string_view videoDriver, std::string_view display, bool gpuUsable);
+
+// The window's first size, in window points: the largest 4:3 size whose
+// window, with its frame (`frame`: what the frame adds each way), fits the
+// desktop's work area (the display less its panels), and at most 90% of that
+// area each way, so that the desktop still shows around it; never less than
+// 640x480.
+PixelSize firstWindowSize(PixelSize workArea, PixelSize frame);

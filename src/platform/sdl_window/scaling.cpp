@@ -4,11 +4,6 @@
 
 namespace {
 
-constexpr PixelSize kBaseWindow{640, 480};
-// Room left around the first window for its frame and title bar.
-constexpr int kFrameAllowanceX = 32;
-constexpr int kFrameAllowanceY = 64;
-
 int wholeFactorCovering(int length, int native) { return std::max(1, (length + native - 1) / native); }
 
 }  // namespace
@@ -35,11 +30,4 @@ PixelRect inArea(PixelRect native, PixelSize nativeSize, PixelRect area) {
   const int top = along(native.y, nativeSize.height, area.y, area.height);
   const int bottom = along(native.y + native.height, nativeSize.height, area.y, area.height);
   return {left, top, std::max(1, right - left), std::max(1, bottom - top)};
-}
-
-PixelSize firstWindowSize(PixelSize usableBounds) {
-  const int byWidth = (usableBounds.width - kFrameAllowanceX) / kBaseWindow.width;
-  const int byHeight = (usableBounds.height - kFrameAllowanceY) / kBaseWindow.height;
-  const int factor = std::max(1, std::min(byWidth, byHeight));
-  return {kBaseWindow.width * factor, kBaseWindow.height * factor};
 }

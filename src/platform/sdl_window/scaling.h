@@ -25,8 +25,3 @@ Scaling scalingFor(PixelSize drawable, PixelSize native);
 // A rectangle of native pixels where it lands in the area; a rectangle that
 // is not empty keeps at least one pixel each way.
 PixelRect inArea(PixelRect native, PixelSize nativeSize, PixelRect area);
-
-// The window's first size, in window points: the largest whole multiple of
-// 640x480 that leaves room for the desktop's panels and the window frame in
-// the usable bounds of its display, and never less than 640x480.
-PixelSize firstWindowSize(PixelSize usableBounds);

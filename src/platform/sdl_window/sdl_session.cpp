@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/sdl_window/desktop.h"
-#include "platform/sdl_window/scaling.h"
 
 namespace {
 
@@ -50,12 +49,22 @@ std::unique_ptr<SdlSession> SdlSession::open() {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
-  SDL_Rect usable{0, 0, 0, 0};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
-  const PixelSize size = firstWindowSize({usable.w, usable.h});
+  // The work area is what the window manager leaves free of panels
+  // (_NET_WORKAREA on X11); the frame is known once the window is shown.
+  SDL_Rect workArea{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &workArea) != 0) workArea = {0, 0, 0, 0};
+  const PixelSize size = firstWindowSize({workArea.w, workArea.h}, {0, 0});
   session->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!session->window_) return nullptr;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(session->window_, &top, &left, &bottom, &right) == 0) {
+    const PixelSize framed = firstWindowSize({workArea.w, workArea.h}, {left + right, top + bottom});
+    if (framed != size) {
+      SDL_SetWindowSize(session->window_, framed.width, framed.height);
+      SDL_SetWindowPosition(session->window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+  }
   session->renderer_ = SDL_CreateRenderer(session->window_, -1, 0);
   if (!session->renderer_) return nullptr;
   SDL_SetWindowMinimumSize(session->window_, kMinimumWindow.width, kMinimumWindow.height);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "platform/deadline.h"
 #include "platform/frame_trace.h"
@@ -30,6 +32,8 @@ class SdlWindow final : public Platform {
   bool pump(KeyBuffer& keys, std::chrono::milliseconds timeout) override;
   bool pause(KeyBuffer& keys, std::chrono::milliseconds length) override;
   void bell() override { beeper_.beep(); }
+  std::optional<Navigation> takeNavigation() override { return std::exchange(navigation_, std::nullopt); }
+  void setTitle(std::string_view title) override { SDL_SetWindowTitle(session_->window(), std::string(title).c_str()); }
 
  private:
   // Waits until `deadline` handling events, or only until keys have arrived
@@ -52,10 +56,12 @@ class SdlWindow final : public Platform {
   Fullscreen fullscreen_;
   Clock::time_point blinkStart_ = Clock::now();
   bool closed_ = false;
+  std::optional<Navigation> navigation_;
   FrameTrace trace_ = FrameTrace::fromEnvironment();
 };
 
 void SdlWindow::present(const Frame& frame) {
+  keyboard_.setTypingLine(frame.cursor.visible);
   // A cursor that moves or appears is lit at once, so typing never hides it.
   if (picture_.show(frame) && frame.cursor.visible) blinkStart_ = Clock::now();
 }
@@ -109,7 +115,7 @@ bool SdlWindow::waitUntil(KeyBuffer& keys, Clock::time_point deadline, bool unti
     drawIfDue();
     beeper_.settle();
     if (closed_) return false;
-    if (untilKey && !keys.empty()) return true;
+    if (navigation_ || (untilKey && !keys.empty())) return true;
     const Clock::time_point now = Clock::now();
     if (now >= deadline) {
       if (readDisplay) return true;
@@ -151,6 +157,9 @@ void SdlWindow::handle(const SDL_Event& event) {
     fullscreen_.toggle();
     picture_.outputChanged();
   }
+  if (outcome.navigation) navigation_ = outcome.navigation;
+  // The screen's 25 rows as Unicode text.
+  if (outcome.copyText) SDL_SetClipboardText(picture_.text().c_str());
   if (outcome.typed > 0) {
     // Typing wakes the cursor: lit at once, blinking again.
     blinkStart_ = Clock::now();

@@ -2,6 +2,7 @@
 
 #include <SDL_keyboard.h>
 
+#include "platform/navigation_keys.h"
 #include "platform/sdl_window/key_mapping.h"
 #include "platform/typed_text.h"
 
@@ -31,9 +32,19 @@ WindowKeyboard::Outcome WindowKeyboard::keyDown(const SDL_KeyboardEvent& event) 
     keyDownGaveKey_ = true;
     return {.fullscreenToggled = event.repeat == 0};
   }
+  const bool repeat = event.repeat != 0;
+  if (key == SDLK_c && (modifiers_ & KMOD_CTRL) && (modifiers_ & KMOD_SHIFT)) {
+    keyDownGaveKey_ = true;
+    return {.copyText = !repeat};
+  }
+  if (repeat && !typingLine_) {
+    keyDownGaveKey_ = true;  // nor does its text type
+    return {};
+  }
   std::string pcKey = pcKeyFor(key, modifiers_);
   keyDownGaveKey_ = !pcKey.empty();
   if (!keyDownGaveKey_) return {};
+  if (const std::optional<Navigation> navigation = navigationOf(pcKey)) return {.navigation = repeat ? std::nullopt : navigation};
   queued_.push_back(std::move(pcKey));
   return {.typed = 1};
 }

@@ -3,15 +3,20 @@
 #include <SDL_events.h>
 
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "screen/keys.h"
+#include "screen/platform.h"
 
 // The window's keyboard path: SDL's key and text events in, PC key strings
 // out. A key that gives a PC key on its key-down (Enter, the arrows, Ctrl+A)
 // does not type the text SDL sends after it; text typed with Ctrl or the left
 // Alt held is a shortcut, not a character; Alt+Enter asks for full screen and
-// types nothing. Modifiers held when the window loses or gains the focus are
+// types nothing; Alt+Left, Alt+Right and Alt+Home are navigation, not keys;
+// Ctrl+Shift+C copies the screen's text. A held key's repeats count only
+// while a line is typed (holding Backspace erases), not at a pause or the
+// menu, where they would run through the pages. Modifiers held when the window loses or gains the focus are
 // forgotten, since their release went to another window. Keys wait in order
 // until the type-ahead buffer has room for them.
 class WindowKeyboard {
@@ -20,7 +25,12 @@ class WindowKeyboard {
   struct Outcome {
     int typed = 0;                   // keys queued
     bool fullscreenToggled = false;  // Alt+Enter was pressed
+    std::optional<Navigation> navigation = std::nullopt;
+    bool copyText = false;           // Ctrl+Shift+C was pressed
   };
+
+  // Whether the program is taking a typed line, where repeats type.
+  void setTypingLine(bool typing) { typingLine_ = typing; }
 
   // Takes keyboard, text and window focus events; any other event does nothing.
   Outcome handle(const SDL_Event& event);
@@ -37,4 +47,5 @@ class WindowKeyboard {
   std::deque<std::string> queued_;
   Uint16 modifiers_ = KMOD_NONE;  // as the latest key event reported them
   bool keyDownGaveKey_ = false;
+  bool typingLine_ = false;
 };

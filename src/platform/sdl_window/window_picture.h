@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 
 #include "platform/picture.h"
 #include "platform/sdl_window/scaling.h"
@@ -24,6 +25,8 @@ class WindowPicture {
   // Keeps the frame to show. True when its cursor moved, appeared or went.
   bool show(const Frame& frame);
   const TextCursor& cursor() const { return kept_.cursor; }
+  // The kept frame's rows as UTF-8, each ended by a line end.
+  std::string text() const { return kept_.text(); }
 
   // Whether the window must be drawn again to show the cursor `lit` or not.
   bool due(bool lit) const;

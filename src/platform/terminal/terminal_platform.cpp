@@ -8,14 +8,17 @@
 #include <cstdlib>
 #include <deque>
 #include <optional>
+#include <utility>
 
 #include "platform/deadline.h"
 #include "platform/frame_trace.h"
+#include "platform/navigation_keys.h"
 #include "platform/terminal/color_depth.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/picture_painter.h"
 #include "platform/terminal/picture_support.h"
 #include "platform/terminal/terminal_session.h"
+#include "platform/terminal/terminal_title.h"
 #include "screen/keys.h"
 
 namespace {
@@ -96,6 +99,12 @@ class TerminalPlatform : public Platform {
   // one bell, not one for every key refused.
   void bell() override { bellDue_ = true; }
 
+  std::optional<Navigation> takeNavigation() override { return std::exchange(navigation_, std::nullopt); }
+
+  void setTitle(std::string_view title) override {
+    if (keepsTitle(environment("TERM"))) session_->setTitle(titleSequence(title));
+  }
+
  private:
   PicturePainter painterFor(PictureProtocol protocol) const {
     return PicturePainter(protocol, colorDepthFor(environment("TERM"), environment("COLORTERM")),
@@ -116,6 +125,7 @@ class TerminalPlatform : public Platform {
     for (;;) {
       handOver(keys);
       if (gone_) return false;
+      if (navigation_) return true;
       const bool tooSmall = !placementIn(size_).fits;
       if (!tooSmall) {
         if (untilKey && (keys.size() > before || keys.full())) return true;
@@ -233,6 +243,10 @@ class TerminalPlatform : public Platform {
         session_->stop();
         continue;
       }
+      if (const std::optional<Navigation> navigation = navigationOf(key)) {
+        navigation_ = navigation;
+        continue;
+      }
       trace_.key();
       // While the terminal is too small the program shows nothing it could
       // ask about, so Ctrl+C there ends it, as the message says.
@@ -280,6 +294,7 @@ class TerminalPlatform : public Platform {
   CellSize reportedCell_;
   PicturePainter painter_;
   bool bellDue_ = false;
+  std::optional<Navigation> navigation_;
 };
 
 }  // namespace

@@ -28,6 +28,11 @@ constexpr char kLeaveSequence[] = "\x1b[0m\x1b[0 q\x1b[?7h\x1b[H\x1b[2J\x1b[?104
 // that takes nothing for this long will not take it.
 constexpr int kHandlerPatience_ms = 1000;
 
+// The terminal's own window title is saved on its stack before the program
+// names the place, and put back whenever the terminal is given back.
+constexpr std::string_view kSaveTitle = "\x1b[22;0t";
+constexpr char kRestoreTitle[] = "\x1b[23;0t";
+
 constexpr std::array<int, 4> kEndingSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 constexpr std::array<int, 5> kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
@@ -38,6 +43,9 @@ termios gProgramMode;
 volatile sig_atomic_t gInProgramMode = 0;
 char gPictureRemoval[64];
 std::size_t gPictureRemovalLength = 0;
+char gTitle[160];
+std::size_t gTitleLength = 0;
+volatile sig_atomic_t gTitleSaved = 0;
 struct sigaction gPreviousActions[NSIG];
 sigset_t gPreviousMask;
 
@@ -79,13 +87,23 @@ void restoreTerminal() {
   const int savedErrno = errno;
   const int flags = fcntl(STDOUT_FILENO, F_GETFL);
   if (flags >= 0) fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK);
+  const bool titleSaved = gTitleSaved;
+  gTitleSaved = 0;
   if (writeFromHandler(kCancelSequence, sizeof kCancelSequence - 1) &&
-      writeFromHandler(gPictureRemoval, gPictureRemovalLength))
+      writeFromHandler(gPictureRemoval, gPictureRemovalLength) &&
+      (!titleSaved || writeFromHandler(kRestoreTitle, sizeof kRestoreTitle - 1)))
     writeFromHandler(kLeaveSequence, sizeof kLeaveSequence - 1);
   if (flags >= 0) fcntl(STDOUT_FILENO, F_SETFL, flags);
   tcsetattr(STDIN_FILENO, TCSANOW, &gOriginalMode);
   tcflush(STDIN_FILENO, TCIFLUSH);
   errno = savedErrno;
+}
+
+void showTitle() {
+  if (gTitleLength == 0) return;
+  if (!gTitleSaved) writeFromHandler(kSaveTitle.data(), kSaveTitle.size());
+  gTitleSaved = 1;
+  writeFromHandler(gTitle, gTitleLength);
 }
 
 // Input that waits is not dropped here: the caller reads it through its
@@ -95,6 +113,7 @@ void enterProgramMode() {
   tcsetattr(STDIN_FILENO, TCSANOW, &gProgramMode);
   gInProgramMode = 1;
   writeFromHandler(kEnterSequence.data(), kEnterSequence.size());
+  showTitle();
 }
 
 void onEndingSignal(int signal) {
@@ -216,6 +235,15 @@ void TerminalSession::setPictureRemoval(std::string_view bytes) {
   if (bytes.size() > sizeof gPictureRemoval) return;
   std::copy(bytes.begin(), bytes.end(), gPictureRemoval);
   gPictureRemovalLength = bytes.size();
+}
+
+void TerminalSession::setTitle(std::string_view sequence) {
+  if (sequence.size() > sizeof gTitle) return;
+  std::copy(sequence.begin(), sequence.end(), gTitle);
+  gTitleLength = sequence.size();
+  // While stopped, or continued but not yet given the terminal back, the
+  // name waits for the program's screen.
+  if (gInProgramMode) showTitle();
 }
 
 int TerminalSession::inputFd() const { return STDIN_FILENO; }

@@ -44,6 +44,10 @@ class TerminalSession {
   // Bytes that take a picture away, written first whenever the terminal is
   // given back (at most a short command).
   void setPictureRemoval(std::string_view bytes);
+  // Names the terminal's window with `sequence` (terminal_title.h). The
+  // terminal's own title is saved first and put back whenever the terminal is
+  // given back, and the name shown again when it is taken again.
+  void setTitle(std::string_view sequence);
   int inputFd() const;
 
   // Readable when the terminal was resized or the program was continued after

@@ -69,7 +69,8 @@ mergeInto(LibraryManager.library, {
       if (event.target === page['deviceKeys'] && Array.from(event.key).length === 1) return;
       // Ctrl+C copies what is selected in the text layer.
       if (event.ctrlKey && event.key.toLowerCase() === 'c' && String(window.getSelection())) return;
-      if (webKeys.press(event.key, webKeys.modifierBits(event))) event.preventDefault();
+      // A held key's repeats carry a bit of their own: they count only in a typed line.
+      if (webKeys.press(event.key, webKeys.modifierBits(event) | (event.repeat ? 16 : 0))) event.preventDefault();
     },
 
     attach: function(page) {

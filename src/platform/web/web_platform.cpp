@@ -3,8 +3,10 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/cursor_shape.h"
+#include "platform/navigation_keys.h"
 #include "platform/typed_text.h"
 #include "platform/web/key_mapping.h"
 #include "screen/font.h"
@@ -23,6 +25,15 @@ void web_ended(int status);
 // Yields to the browser for `milliseconds` (none: no limit), or until a key
 // comes when `untilKey` is set.
 void web_wait(int milliseconds, int untilKey);
+// The journey's side, in web_journey.js.
+void web_journey_attach(WebPlatform* platform);
+void web_journey_detach();
+int web_opening_link_length();
+void web_copy_opening_link(char* buffer, int size);
+void web_show_journey(const char* link, int newEntry);
+void web_go_in_history(int steps);
+void web_set_title(const char* title);
+void web_link_failed();
 }
 
 namespace {
@@ -52,11 +63,17 @@ PixelRows repaintedRows(const FrameChange& change, const Frame& frame) {
 // refused, so that no amount of input can fill the program's memory.
 constexpr std::size_t kMostPending = KeyBuffer::kCapacity;
 
+// The bit that web_keys.js adds for a key's automatic repeat.
+constexpr int kRepeatBit = 16;
+
 WebModifiers modifiersOf(int bits) { return {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0}; }
 
 }  // namespace
 
-WebPlatform::WebPlatform() { web_attach(this); }
+WebPlatform::WebPlatform() {
+  web_attach(this);
+  web_journey_attach(this);
+}
 
 // --- Presenting ----------------------------------------------------------------
 
@@ -115,7 +132,7 @@ void WebPlatform::movePending(KeyBuffer& keys) {
 }
 
 bool WebPlatform::pump(KeyBuffer& keys, std::chrono::milliseconds timeout) {
-  if (pending_.empty()) web_wait(timerLength(timeout), 1);
+  if (pending_.empty() && !navigation_ && !link_) web_wait(timerLength(timeout), 1);
   movePending(keys);
   return true;
 }
@@ -128,7 +145,39 @@ bool WebPlatform::pause(KeyBuffer& keys, std::chrono::milliseconds length) {
 
 void WebPlatform::bell() { web_bell(); }
 
-void WebPlatform::ended(int status) { web_ended(status); }
+void WebPlatform::ended(int status) {
+  web_journey_detach();
+  web_ended(status);
+}
+
+// --- The journey ------------------------------------------------------------------
+
+std::optional<Navigation> WebPlatform::takeNavigation() { return std::exchange(navigation_, std::nullopt); }
+
+void WebPlatform::setTitle(std::string_view title) { web_set_title(std::string(title).c_str()); }
+
+void WebPlatform::showJourney(std::string_view link, bool newEntry) {
+  web_show_journey(std::string(link).c_str(), newEntry ? 1 : 0);
+}
+
+std::optional<std::string> WebPlatform::openingLink() const {
+  const int length = web_opening_link_length();
+  if (length == 0) return std::nullopt;
+  std::string link(static_cast<std::size_t>(length) + 1, '\0');
+  web_copy_opening_link(link.data(), length + 1);
+  link.resize(static_cast<std::size_t>(length));
+  return link;
+}
+
+std::optional<std::string> WebPlatform::takeLink() { return std::exchange(link_, std::nullopt); }
+
+void WebPlatform::linkFailed() { web_link_failed(); }
+
+void WebPlatform::follow(std::string_view link) { link_ = std::string(link); }
+
+void WebPlatform::goToMenu() { navigation_ = Navigation::Menu; }
+
+void WebPlatform::goInHistory(int steps) { web_go_in_history(steps); }
 
 bool WebPlatform::keyDown(std::string_view key, int modifierBits) {
   // Outside a typed line Tab moves the page's focus, as on any page.
@@ -136,6 +185,13 @@ bool WebPlatform::keyDown(std::string_view key, int modifierBits) {
   if (pending_.size() >= kMostPending) return false;
   std::string pcKey = pcKeyForWebKey(key, modifiersOf(modifierBits), kept_.cursor.visible);
   if (pcKey.empty()) return false;
+  // At a pause or the menu a held key turns one page, not one a repeat; its
+  // repeats are still the program's, so that the browser does not scroll.
+  if ((modifierBits & kRepeatBit) != 0 && !kept_.cursor.visible) return true;
+  if (const std::optional<Navigation> navigation = navigationOf(pcKey)) {
+    if ((modifierBits & kRepeatBit) == 0) navigation_ = navigation;
+    return true;
+  }
   pending_.push_back(std::move(pcKey));
   return true;
 }
@@ -170,5 +226,9 @@ EMSCRIPTEN_KEEPALIVE int web_type_text(WebPlatform* platform, const char* utf8) 
 }
 
 EMSCRIPTEN_KEEPALIVE int web_tap(WebPlatform* platform) { return platform->tap() ? 1 : 0; }
+
+EMSCRIPTEN_KEEPALIVE void web_follow(WebPlatform* platform, const char* link) { platform->follow(link); }
+
+EMSCRIPTEN_KEEPALIVE void web_go_to_menu(WebPlatform* platform) { platform->goToMenu(); }
 
 }  // extern "C"

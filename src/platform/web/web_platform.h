@@ -1,7 +1,9 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/picture.h"
@@ -22,9 +24,27 @@ class WebPlatform final : public Platform {
   bool pump(KeyBuffer& keys, std::chrono::milliseconds timeout) override;
   bool pause(KeyBuffer& keys, std::chrono::milliseconds length) override;
   void bell() override;
+  std::optional<Navigation> takeNavigation() override;
+  void setTitle(std::string_view title) override;
 
   // The program has ended with this status: the page says so.
   void ended(int status);
+
+  // The page's address names the journey to the place shown (`link`, of
+  // journey_link.h; empty for the start), in a new history entry or in place
+  // of the current one.
+  void showJourney(std::string_view link, bool newEntry);
+  // The link in the address the page was opened with, if there is one.
+  std::optional<std::string> openingLink() const;
+  // The link of a history entry the browser went to since, taken once.
+  std::optional<std::string> takeLink();
+  // The browser's Back (-1) or Forward (1).
+  void goInHistory(int steps);
+  // Says below the picture that the link could not be followed.
+  void linkFailed();
+  // The browser went to a history entry; the menu button was pressed.
+  void follow(std::string_view link);
+  void goToMenu();
 
   // A keydown of the page; true when the program takes the key (Tab only in a
   // typed line: elsewhere it moves the page's focus).
@@ -47,4 +67,6 @@ class WebPlatform final : public Platform {
   std::vector<std::uint8_t> rgba_;  // the picture as the canvas takes it
   std::string rows_;                // the 25 rows as UTF-8, a line each
   std::deque<std::string> pending_;  // keys typed that the program has not taken yet
+  std::optional<Navigation> navigation_;
+  std::optional<std::string> link_;
 };

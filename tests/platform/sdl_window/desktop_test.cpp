@@ -45,4 +45,27 @@ TEST(WindowDesktop, DrawsWithoutTheGpuOnX11WhereNoneCanBeReachedOrTheDisplayIsRe
   }
 }
 
+TEST(WindowDesktop, FirstWindowIsTheLargest4By3SizeThatFitsTheWorkAreaWithItsFrame) {
+  struct Case {
+    PixelSize workArea;
+    PixelSize frame;
+    PixelSize expected;
+  };
+  const Case cases[] = {
+      {{1366, 768}, {0, 0}, {920, 690}},       // no window manager: 90% of the height
+      {{1366, 740}, {2, 30}, {888, 666}},      // a panel and a frame
+      {{1280, 1024}, {0, 0}, {1152, 864}},     // 90% of the width
+      {{1280, 994}, {10, 40}, {1152, 864}},
+      {{1920, 1050}, {4, 30}, {1260, 945}},
+      {{3840, 2110}, {8, 60}, {2532, 1899}},
+      {{800, 600}, {0, 0}, {720, 540}},
+      {{700, 500}, {0, 0}, {640, 480}},        // never below 640x480
+      {{0, 0}, {0, 0}, {640, 480}},            // nothing known of the desktop
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.workArea.width << "x" << c.workArea.height);
+    EXPECT_EQ(firstWindowSize(c.workArea, c.frame), c.expected);
+  }
+}
+
 }  // namespace

@@ -56,19 +56,4 @@ TEST(WindowScaling, NativeRectanglesLandScaledInTheArea) {
   }
 }
 
-TEST(WindowScaling, FirstWindowIsTheLargestMultipleOf640x480ThatFitsTheDesktop) {
-  struct Case {
-    PixelSize usable;
-    PixelSize expected;
-  };
-  const Case cases[] = {
-      {{1920, 1050}, {1280, 960}},  {{2560, 1400}, {1280, 960}}, {{3840, 2110}, {2560, 1920}},
-      {{1366, 738}, {640, 480}},    {{800, 600}, {640, 480}},    {{0, 0}, {640, 480}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.usable.width << "x" << c.usable.height);
-    EXPECT_EQ(firstWindowSize(c.usable), c.expected);
-  }
-}
-
 }  // namespace

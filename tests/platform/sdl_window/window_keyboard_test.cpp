@@ -139,4 +139,47 @@ TEST(WindowKeyboard, KeysWaitInOrderUntilTheBufferHasRoom) {
   EXPECT_EQ(drained(keys), (Keys{"b", "c", "\x1b"}));
 }
 
+TEST(WindowKeyboard, RepeatsOfAHeldKeyTypeOnlyInATypedLine) {
+  const std::vector<SDL_Event> held = {keyDown(SDLK_SPACE), text(" "), keyDown(SDLK_SPACE, KMOD_NONE, true), text(" "),
+                                       keyDown(SDLK_BACKSPACE), keyDown(SDLK_BACKSPACE, KMOD_NONE, true)};
+  for (const bool typing : {false, true}) {
+    SCOPED_TRACE(typing ? "in a typed line" : "at a pause");
+    WindowKeyboard keyboard;
+    keyboard.setTypingLine(typing);
+    KeyBuffer keys;
+    for (const SDL_Event& event : held) keyboard.handle(event);
+    keyboard.moveInto(keys);
+    const std::string backspace = keys::ordinary(keys::kBackspace);
+    EXPECT_EQ(drained(keys), typing ? Keys({" ", " ", backspace, backspace}) : Keys({" ", backspace}));
+  }
+}
+
+TEST(WindowKeyboard, AltWithLeftRightOrHomeIsNavigationAndCtrlShiftCCopies) {
+  struct Navigates {
+    const char* name;
+    SDL_Event event;
+    std::optional<Navigation> navigation;
+    bool copies;
+  };
+  const Navigates cases[] = {
+      {"Alt+Left", keyDown(SDLK_LEFT, KMOD_LALT), Navigation::Back, false},
+      {"Alt+Right", keyDown(SDLK_RIGHT, KMOD_LALT), Navigation::Forward, false},
+      {"Alt+Home", keyDown(SDLK_HOME, KMOD_LALT), Navigation::Menu, false},
+      {"Alt+Left held", keyDown(SDLK_LEFT, KMOD_LALT, true), std::nullopt, false},
+      {"Left", keyDown(SDLK_LEFT), std::nullopt, false},
+      {"Ctrl+Shift+C", keyDown(SDLK_c, KMOD_LCTRL | KMOD_LSHIFT), std::nullopt, true},
+      {"Ctrl+C", keyDown(SDLK_c, KMOD_LCTRL), std::nullopt, false},
+  };
+  for (const Navigates& c : cases) {
+    SCOPED_TRACE(c.name);
+    WindowKeyboard keyboard;
+    const WindowKeyboard::Outcome outcome = keyboard.handle(c.event);
+    EXPECT_EQ(outcome.navigation, c.navigation);
+    EXPECT_EQ(outcome.copyText, c.copies);
+    KeyBuffer keys;
+    keyboard.moveInto(keys);
+    EXPECT_EQ(keys.empty(), c.navigation.has_value() || c.copies || c.event.key.repeat != 0);
+  }
+}
+
 }  // namespace

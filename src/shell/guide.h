@@ -1,0 +1,109 @@
+#pragma once
+
+// The Guide stands between the program and its backend and keeps the
+// journey (journey.h): it hands the backend's keys over one per wait,
+// noting each, and names the place in the title. When the user asks to go
+// back, forward or to the menu, it throws Rebuild out of the program; the run
+// loop (guided_run.h) starts the program again on a fresh Screen, and the
+// Guide hands over the journey's keys up to the wanted place, one per wait,
+// pauses taking no time and nothing presented, so that the first frame the
+// backend sees again is that place's, exactly as it was first shown.
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "screen/keys.h"
+#include "screen/platform.h"
+#include "shell/journey.h"
+#include "shell/program.h"
+
+class Guide : public Platform, public Whereabouts {
+ public:
+  // Thrown out of the program to rebuild a place.
+  struct Rebuild {};
+
+  explicit Guide(Platform& backend) : backend_(backend) {}
+
+  // At every wait the user stands at, with the journey to it; `newEntry` when
+  // it is a place reached by a key or by going to the menu (a front end that
+  // keeps a history of places adds one), not by going back or forward, and
+  // not the first place.
+  std::function<void(const Journey& journey, bool newEntry)> onArrival;
+  // A link the user followed since the last wait, taken once (the web page's
+  // address, in the form of journey_link.h).
+  std::function<std::optional<std::string>()> takeLink;
+  // Where set, back and forward go through the front end's history of places
+  // (the web page's): -1 a place back, 1 forward.
+  std::function<void(int steps)> goInHistory;
+  // A link could not be followed: the program starts again from its start.
+  std::function<void()> onLinkFailed;
+
+  // Before the program runs on a fresh Screen.
+  void beginRun();
+  // After the program ended by itself: true when that was a replay that never
+  // reached its place, and the program is to start again.
+  bool endedBeforeItsPlace();
+  // Rebuilds the last wait of a link at the next run; false (and nothing
+  // changes) when `link` holds no journey.
+  bool follow(std::string_view link);
+
+  // Shows the frame the program presented last, if the backend has not had it.
+  void showPending();
+
+  const Journey& journey() const { return trail_; }
+  const std::string& title() const { return title_; }
+
+  void present(const Frame& frame) override;
+  bool pump(KeyBuffer& keys, std::chrono::milliseconds timeout) override;
+  bool pause(KeyBuffer& keys, std::chrono::milliseconds length) override;
+  void bell() override;
+  void discardTypedAhead() override;
+
+  void atMenu() override;
+  void inSection(int choice) override;
+
+ private:
+  bool replaying() const { return replayNext_ < replayLength_; }
+  void arrive();
+  void settleOn(Journey::Wait wait);
+  void takeBackRefusedKey();
+  void handReplayKey(KeyBuffer& keys);
+  bool handKey(KeyBuffer& keys, const std::string& key);
+  void followRequests();
+  std::optional<std::size_t> placeFor(Navigation navigation) const;
+  [[noreturn]] void rebuild(std::size_t length, bool newEntry);
+  [[noreturn]] void failLink();
+  void forgetReplay();
+  std::string titleHere() const;
+
+  Platform& backend_;
+  Frame frame_;                 // the last frame presented
+  bool framePending_ = false;   // and not yet shown
+  Journey trail_;               // the steps to the wait the program is at
+  Journey ahead_;               // the way back and forward from it, after a navigation or a link
+  std::size_t replayLength_ = 0;  // the steps of it to hand over again
+  std::size_t replayNext_ = 0;
+  bool arrivalIsNewEntry_ = true;
+  KeyBuffer typedAhead_;
+
+  // Where the program of this run is.
+  Journey::Wait here_ = Journey::Wait::Passing;
+  bool arrived_ = false;        // the wait it is at has been noted
+  bool inLine_ = false;         // that wait is in a typed line
+  bool refused_ = false;        // the last key handed over changed nothing
+  bool lastKeyReplayed_ = false;  // it was one of the journey's handed over again
+  bool menuReached_ = false;
+  bool placeReached_ = false;   // a place has been shown in this run
+  bool menuFresh_ = false;      // the menu was drawn since the last wait
+  int section_ = 0;             // the menu choice running, 0 outside a section
+  int page_ = 0;                // places so far in that section
+  std::string title_;
+};
+
+// Runs the program through `guide`, starting it again on a fresh Screen
+// whenever a place is to be rebuilt. Returns the program's exit status.
+int runGuided(Guide& guide);

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/guided_tour.h"
+#include "support/key_name.h"
+
+namespace {
+
+std::string nameOf(const SectionWalk& walk) { return "section " + std::to_string(walk.choice) + " with " + walk.anyKey; }
+
+// The places of a journey from its end back to its first, the way Back goes.
+std::vector<std::size_t> placesBackward(const Journey& journey) {
+  std::vector<std::size_t> places;
+  for (std::size_t at = journey.size(); at-- > 0;)
+    if (journey.isPlace(at)) places.push_back(at);
+  return places;
+}
+
+void expectShownAsFirst(const Tour& tour, const Visit& visit) {
+  const auto first = tour.firstShown.find(visit.at);
+  ASSERT_NE(first, tour.firstShown.end()) << "wait " << visit.at << " was never shown on the walk";
+  EXPECT_TRUE(visit.frame == first->second.frame) << "wait " << visit.at << " rebuilt differs:\n"
+                                                  << visit.frame.text() << "first shown:\n"
+                                                  << first->second.frame.text();
+  EXPECT_EQ(visit.title, first->second.title) << "wait " << visit.at;
+}
+
+// Each with the adapter key: c gives Cga, E gives Ega.
+class Journey : public ::testing::TestWithParam<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(BothAdapters, Journey, ::testing::Values("c", "E"), KeyName());
+
+TEST_P(Journey, BackRebuildsEveryPlaceOfEverySectionAsFirstShownThenForwardReturns) {
+  for (const SectionWalk& walk : everySection(GetParam())) {
+    SCOPED_TRACE(nameOf(walk));
+    const Tour tour = takeTour(walk, {{Navigation::Back, true}, {Navigation::Forward, true}});
+    std::vector<std::size_t> backward = placesBackward(tour.walked);
+    ASSERT_GT(backward.size(), 3u);
+    std::vector<std::size_t> seen;
+    for (const Visit& visit : tour.afterLegs) {
+      if (!seen.empty() && seen.back() == visit.at) continue;  // a navigation that changed nothing
+      seen.push_back(visit.at);
+      expectShownAsFirst(tour, visit);
+    }
+    // Back through every place to the title (the first place), then forward
+    // through them all again to where the walk ended.
+    std::vector<std::size_t> expected = backward;
+    for (std::size_t i = backward.size() - 1; i-- > 0;) expected.push_back(backward[i]);
+    expected.push_back(tour.walked.size());
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(backward.back(), 1u) << "the title is the first place";
+  }
+}
+
+TEST_P(Journey, MenuFromTheFarthestPlaceOfEachSectionRebuildsTheMenu) {
+  for (const SectionWalk& walk : everySection(GetParam())) {
+    SCOPED_TRACE(nameOf(walk));
+    // One Back from the menu after the section is the section's last place.
+    const Tour tour = takeTour(walk, {{Navigation::Menu, false}, {Navigation::Menu, false}}, 1);
+    ASSERT_EQ(tour.afterLegs.size(), 3u);
+    EXPECT_NE(tour.afterLegs[0].title.find(" - page "), std::string::npos) << tour.afterLegs[0].title;
+    const Visit& menu = tour.afterLegs[1];
+    EXPECT_EQ(menu.at, 2u) << "the menu is the wait after the opening's and the title's";
+    EXPECT_EQ(menu.title, "Axiomatica - Main Menu");
+    expectShownAsFirst(tour, menu);
+    EXPECT_EQ(tour.afterLegs[2].at, menu.at) << "the menu from the menu changes nothing";
+  }
+}
+
+TEST(JourneyTitle, NamesTheSectionAndCountsItsPages) {
+  const Tour tour = takeTour(everySection("E")[1], {});
+  struct Case {
+    std::size_t at;
+    std::string title;
+  };
+  const Case cases[] = {
+      {0, "Axiomatica"},
+      {1, "Axiomatica"},
+      {2, "Axiomatica - Main Menu"},
+      {3, "Axiomatica - Geometry on a Plane - page 1"},
+      {8, "Axiomatica - Geometry on a Plane - page 6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    ASSERT_TRUE(tour.firstShown.count(c.at));
+    EXPECT_EQ(tour.firstShown.at(c.at).title, c.title);
+  }
+}
+
+}  // namespace
