@@ -31,7 +31,8 @@ Figure makeFigure() {
   std::uniform_int_distribution<int> color(1, 15);
   Figure figure;
   for (int i = 0; i < 1000; ++i)
-    figure.lines.push_back({coordinate(random), coordinate(random), coordinate(random), coordinate(random), color(random)});
+    figure.lines.push_back(
+        {coordinate(random), coordinate(random), coordinate(random), coordinate(random), color(random)});
   for (int i = 0; i < 100; ++i)
     figure.circles.push_back({coordinate(random), coordinate(random), radius(random), color(random)});
   return figure;

@@ -121,6 +121,15 @@ void paintUnchangedFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(paintFullRedraw)->Arg(static_cast<int>(Page::Text))->Arg(static_cast<int>(Page::EgaFigure))->Unit(benchmark::kMicrosecond);
-BENCHMARK(paintOneCellChange)->Arg(static_cast<int>(Page::Text))->Arg(static_cast<int>(Page::EgaFigure))->Unit(benchmark::kMicrosecond);
-BENCHMARK(paintUnchangedFrame)->Arg(static_cast<int>(Page::Text))->Arg(static_cast<int>(Page::EgaFigure))->Unit(benchmark::kMicrosecond);
+BENCHMARK(paintFullRedraw)
+    ->Arg(static_cast<int>(Page::Text))
+    ->Arg(static_cast<int>(Page::EgaFigure))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(paintOneCellChange)
+    ->Arg(static_cast<int>(Page::Text))
+    ->Arg(static_cast<int>(Page::EgaFigure))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(paintUnchangedFrame)
+    ->Arg(static_cast<int>(Page::Text))
+    ->Arg(static_cast<int>(Page::EgaFigure))
+    ->Unit(benchmark::kMicrosecond);

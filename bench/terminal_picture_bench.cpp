@@ -26,14 +26,14 @@ struct PlotterPrompt {
 };
 
 PlotterPrompt plotterPrompt() {
-  HeadlessPlatform platform(parseKeyScript("a a 2 a a a a a a a a E a a a a a a a a a a a a a a 7"));
+  // E answers the adapter question with the sixteen-colour mode.
+  HeadlessPlatform platform(parseKeyScript("a a 2 a a E a a a a a a a a a a a a a 7"));
   std::vector<KeptFrame> waits;
   platform.onWait = [&](const Frame& frame) { waits.emplace_back(frame); };
   Screen screen(platform);
   try {
     runProgram(screen);
-  } catch (const KeysExhausted&) {
-  }
+  } catch (const KeysExhausted&) {}
   return {waits[waits.size() - 2], waits.back()};
 }
 
@@ -42,20 +42,31 @@ void report(benchmark::State& state, std::size_t bytes) {
   state.SetLabel(std::string(protocolName(static_cast<PictureProtocol>(state.range(0)))));
 }
 
+// The page is the sixteen-colour mode's, or the benchmark says why not.
+bool isSixteenColour(benchmark::State& state, const PlotterPrompt& page) {
+  if (page.before.mode == DisplayMode::Ega) return true;
+  state.SkipWithError("the key script no longer reaches the sixteen-colour plotter page");
+  return false;
+}
+
 void sendWholePage(benchmark::State& state) {
   const PlotterPrompt page = plotterPrompt();
+  if (!isSixteenColour(state, page)) return;
   PicturePainter painter(static_cast<PictureProtocol>(state.range(0)), ColorDepth::TrueColor);
   painter.paint(page.before.view(), kTerminal, kCell);
   std::size_t bytes = 0;
   for (auto _ : state) bytes = painter.repaint(kTerminal, kCell).size();
   report(state, bytes);
 }
-BENCHMARK(sendWholePage)->Arg(static_cast<int>(PictureProtocol::Sixel))->Arg(static_cast<int>(PictureProtocol::Kitty))
+BENCHMARK(sendWholePage)
+    ->Arg(static_cast<int>(PictureProtocol::Sixel))
+    ->Arg(static_cast<int>(PictureProtocol::Kitty))
     ->Unit(benchmark::kMillisecond);
 
 // Each round types the character and takes it back: the time is for both.
 void sendTypedCharacter(benchmark::State& state) {
   const PlotterPrompt page = plotterPrompt();
+  if (!isSixteenColour(state, page)) return;
   PicturePainter painter(static_cast<PictureProtocol>(state.range(0)), ColorDepth::TrueColor);
   painter.paint(page.before.view(), kTerminal, kCell);
   std::size_t bytes = 0;

@@ -1,5 +1,6 @@
 // Any graphics frame the Screen can make, shown as a picture (sixel or kitty)
-// on terminals of any size and cells of any size the system may report,
+// on terminals of any size, cells of any size the system or a reply may claim
+// and any largest picture the terminal may say it takes,
 // before and after a resize and a change of one pixel: painting what is shown
 // already writes nothing, a change of one pixel writes one rectangle of cells
 // at most, and a terminal where no picture can stand gets none.
@@ -28,8 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto protocol = static_cast<PictureProtocol>(choice % 3);
   const DisplayMode mode = (choice / 3) % 2 ? DisplayMode::Cga : DisplayMode::Ega;
   const TerminalSize terminal{in.next16() % 300, in.next16() % 100};
-  // Cells as large as a HiDPI terminal's, or 0 where the size is unknown.
-  const CellSize cell{in.next() % 40, in.next() % 80};
+  // Cells as large as a HiDPI terminal's, or 0 where the size is unknown; or
+  // any size at all, as a reply may claim.
+  const bool claimed = (in.next() & 1) != 0;
+  const CellSize cell = claimed ? CellSize{in.next16(), in.next16()} : CellSize{in.next() % 40, in.next() % 80};
+  const PixelSize largest{in.next16() % 2048, in.next16() % 2048};
 
   KeptFrame frame(mode);
   for (Cell& c : frame.cells) c.code = in.next();
@@ -38,10 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < frame.pixels.size();) {
     const std::uint8_t run = in.next();
     const std::uint8_t color = mode == DisplayMode::Cga ? (run & 1 ? 15 : 0) : run & 15;
-    for (std::size_t end = std::min(frame.pixels.size(), i + 1 + (run >> 1) * 64); i < end; ++i) frame.pixels[i] = color;
+    for (std::size_t end = std::min(frame.pixels.size(), i + 1 + (run >> 1) * 64); i < end; ++i)
+      frame.pixels[i] = color;
   }
 
-  PicturePainter painter(protocol, ColorDepth::TrueColor);
+  PicturePainter painter(protocol, ColorDepth::TrueColor, CellPatterns::Braille, {largest.width, largest.height});
+  const bool sixelDisplayMode = (choice / 6) % 2 != 0;
+  painter.setSixelDisplayMode(sixelDisplayMode);
   const bool fits = placementIn(terminal).fits;
   auto show = [&](TerminalSize now) {
     if (!placementIn(now).fits) {
@@ -54,9 +61,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   };
 
   const std::string first = fits ? show(terminal) : painter.paintTooSmall(terminal);
-  const bool canShow = protocol != PictureProtocol::None && cell.known() && fits &&
-                       (protocol == PictureProtocol::Kitty || terminal.rows > placementIn(terminal).top + kRows);
-  require(pictures(first) == (canShow ? 1u : 0u));
+  // A sixel graphic with no row below it is drawn from the terminal's corner
+  // where the terminal can, the limit counting the cells before it too.
+  const bool fromCorner = protocol == PictureProtocol::Sixel && terminal.rows <= placementIn(terminal).top + kRows;
+  const PixelSize limit = protocol == PictureProtocol::Sixel ? largest : PixelSize{};
+  const bool mayShow = protocol != PictureProtocol::None && fits && (!fromCorner || sixelDisplayMode) &&
+                       !pictureLayoutFor(cell, frame.width, frame.height, limit).empty();
+  if (fromCorner) {
+    require(pictures(first) <= (mayShow ? 1u : 0u));
+  } else {
+    require(pictures(first) == (mayShow ? 1u : 0u));
+  }
 
   const int x = in.next16() % frame.width;
   const int y = in.next16() % frame.height;

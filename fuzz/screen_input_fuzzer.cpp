@@ -49,7 +49,8 @@ void checkFrame(const Frame& frame, bool withPixels) {
   // The loops gather stray bits instead of branching, so that the checks do
   // not swamp the coverage of the code under test.
   unsigned strayColorBits = 0;
-  for (int i = 0; i < kRows * kColumns; ++i) strayColorBits |= (frame.cells[i].foreground & ~15u) | (frame.cells[i].background & ~7u);
+  for (int i = 0; i < kRows * kColumns; ++i)
+    strayColorBits |= (frame.cells[i].foreground & ~15u) | (frame.cells[i].background & ~7u);
   require(strayColorBits == 0);
   if (frame.mode == DisplayMode::Text) {
     require(frame.pixels == nullptr);
@@ -139,8 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 4: runProgram(screen); break;
     }
   } catch (const ProgramExit&) {
-  } catch (const KeysExhausted&) {
-  }
+  } catch (const KeysExhausted&) {}
   checkFrame(screen.frame(), true);
   return 0;
 }

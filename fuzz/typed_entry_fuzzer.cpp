@@ -38,12 +38,8 @@ void checkNumber(std::string_view line) {
       require(wellFormed && !beyondSingle);
       require(entry.value == static_cast<float>(value) && std::isfinite(entry.value));
       break;
-    case NumberEntry::Verdict::Overflow:
-      require(wellFormed && beyondSingle);
-      break;
-    case NumberEntry::Verdict::Bad:
-      require(!wellFormed);
-      break;
+    case NumberEntry::Verdict::Overflow: require(wellFormed && beyondSingle); break;
+    case NumberEntry::Verdict::Bad: require(!wellFormed); break;
   }
 }
 
@@ -63,7 +59,8 @@ void checkText(std::string_view line) {
   }
   if (line.find_first_of("\",\t\n ") == std::string_view::npos) require(item == std::string(line));
   // A line in quotes gives back what stands between them.
-  if (line.find('"') == std::string_view::npos) require(textEntry("\"" + std::string(line) + "\" ") == std::string(line));
+  if (line.find('"') == std::string_view::npos)
+    require(textEntry("\"" + std::string(line) + "\" ") == std::string(line));
 }
 
 }  // namespace

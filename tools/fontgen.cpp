@@ -53,7 +53,8 @@ std::vector<unsigned> renderFace(FT_Library library, const std::string& path, co
         const int x = left + static_cast<int>(bx);
         if (x < 0 || x >= face.width) continue;
         const unsigned char byte = bitmap.buffer[by * static_cast<unsigned>(bitmap.pitch) + bx / 8];
-        if (byte & (0x80 >> (bx % 8))) rows[static_cast<std::size_t>(code * face.height + y)] |= 1u << (face.width - 1 - x);
+        if (byte & (0x80 >> (bx % 8)))
+          rows[static_cast<std::size_t>(code * face.height + y)] |= 1u << (face.width - 1 - x);
       }
     }
   }
@@ -89,8 +90,9 @@ int main(int argc, char** argv) {
   }
   out += "}  // namespace\n\n";
   for (const FontFace& face : kFaces) {
-    out += std::string("const Font& ") + face.function + "() {\n  static const Font font{" + std::to_string(face.width) +
-           ", " + std::to_string(face.height) + ", k_" + face.function + "};\n  return font;\n}\n";
+    out += std::string("const Font& ") + face.function + "() {\n  static const Font font{" +
+           std::to_string(face.width) + ", " + std::to_string(face.height) + ", k_" + face.function +
+           "};\n  return font;\n}\n";
   }
   FT_Done_FreeType(library);
   std::ofstream file(argv[2]);

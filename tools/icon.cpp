@@ -69,7 +69,8 @@ Picture thicken(const Picture& figure, int radius) {
       for (int dy = -radiusY; dy <= radiusY; ++dy)
         for (int dx = -radius; dx <= radius; ++dx) {
           const int bx = x + dx, by = y + dy;
-          const double ex = radius ? static_cast<double>(dx) / radius : 0, ey = radiusY ? static_cast<double>(dy) / radiusY : 0;
+          const double ex = radius ? static_cast<double>(dx) / radius : 0,
+                       ey = radiusY ? static_cast<double>(dy) / radiusY : 0;
           if (ex * ex + ey * ey > 1 || bx < 0 || by < 0 || bx >= figure.width || by >= figure.height) continue;
           bold.pixels[static_cast<std::size_t>(by) * figure.width + bx] = ink;
         }
@@ -133,7 +134,8 @@ int main(int argc, char** argv) {
   std::vector<int> sizes(std::begin(kDefaultSizes), std::end(kDefaultSizes));
   if (argc > 2) sizes.clear();
   for (int i = 2; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
-  const bool sizesValid = std::all_of(sizes.begin(), sizes.end(), [](int size) { return size >= 1 && size <= kLargestSize; });
+  const bool sizesValid =
+      std::all_of(sizes.begin(), sizes.end(), [](int size) { return size >= 1 && size <= kLargestSize; });
   if (argc < 2 || !sizesValid) {
     std::fprintf(stderr, "usage: axiomatica-icon OUTPUT_DIR [SIZE...]\n");
     return 2;

@@ -26,8 +26,7 @@ int main() {
     dprintf(std::atoi(trace), "frame %lld\n", now.tv_sec * 1'000'000'000LL + now.tv_nsec);
   }
   SDL_Event event;
-  while (SDL_WaitEvent(&event) && event.type != SDL_QUIT) {
-  }
+  while (SDL_WaitEvent(&event) && event.type != SDL_QUIT) {}
   SDL_Quit();
   return 0;
 }

@@ -4,14 +4,12 @@
 
 PixelRect cursorShape(const Frame& frame) {
   if (!frame.cursor.visible || frame.font == nullptr) return {};
-  const int cellWidth = frame.font->width;
-  const int cellHeight = frame.font->height;
-  const int left = (frame.cursor.column - 1) * cellWidth;
-  const int top = (frame.cursor.row - 1) * cellHeight;
-  if (frame.cursor.insert) return {left, top + cellHeight / 2, cellWidth, cellHeight - cellHeight / 2};
+  const PixelRect cell =
+      pixelsOfCells({frame.cursor.row, frame.cursor.column, 1, 1}, {frame.font->width, frame.font->height});
+  if (frame.cursor.insert) return {cell.x, cell.y + cell.height / 2, cell.width, cell.height - cell.height / 2};
   // The PC's underline sits on lines 13-14 of 16, 11-12 of 14 and 6-7 of 8.
-  const int bottom = cellHeight * 7 / 8;
-  return {left, top + bottom - 1, cellWidth, 2};
+  const int bottom = cell.height * 7 / 8;
+  return {cell.x, cell.y + bottom - 1, cell.width, 2};
 }
 
 Rgb cursorInk(const Frame& frame) {

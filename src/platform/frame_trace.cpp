@@ -22,8 +22,8 @@ FrameTrace FrameTrace::fromEnvironment() {
 
 void FrameTrace::write(std::string_view event) const {
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
-  const std::string line =
-      std::string(event) + " " + std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()) + "\n";
+  const std::string line = std::string(event) + " " +
+                           std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()) + "\n";
   // One write of a short line: whole or not at all, and a failure is no
   // concern of the program's.
   [[maybe_unused]] const ssize_t written = ::write(*descriptor_, line.data(), line.size());

@@ -17,9 +17,15 @@ class FrameTrace {
   static FrameTrace fromEnvironment();
   explicit FrameTrace(std::optional<int> descriptor = std::nullopt) : descriptor_(descriptor) {}
 
-  void frame() const { if (descriptor_) write("frame"); }
-  void key() const { if (descriptor_) write("key"); }
-  void waiting() const { if (descriptor_) write("wait"); }
+  void frame() const {
+    if (descriptor_) write("frame");
+  }
+  void key() const {
+    if (descriptor_) write("key");
+  }
+  void waiting() const {
+    if (descriptor_) write("wait");
+  }
   void picture(std::string_view protocol) const {
     if (descriptor_) write("picture " + std::string(protocol));
   }

@@ -23,14 +23,12 @@ std::unique_ptr<Platform> openPlatform(std::string& error) {
   const BackendFacts facts{window != nullptr, isatty(STDIN_FILENO) == 1, isatty(STDOUT_FILENO) == 1,
                            terminalShowsScreens(environment("TERM"))};
   switch (chooseBackend(facts)) {
-    case Backend::Window:
-      return window;
-    case Backend::Terminal:
-      return openTerminal(error);
-    case Backend::None:
-      break;
+    case Backend::Window: return window;
+    case Backend::Terminal: return openTerminal(error);
+    case Backend::None: break;
   }
-  error = facts.terminalShowsScreens ? "needs a terminal or a graphical display"
-                                     : "needs a graphical display or a terminal that can place the cursor (TERM is dumb)";
+  error = facts.terminalShowsScreens
+              ? "needs a terminal or a graphical display"
+              : "needs a graphical display or a terminal that can place the cursor (TERM is dumb)";
   return nullptr;
 }

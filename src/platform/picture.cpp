@@ -22,10 +22,10 @@ void renderPicture(const Frame& frame, Picture& into) {
       const Cell& cell = frame.cell(row, column);
       const Rgb ink = kPalette[cell.foreground & 15];
       const Rgb paper = kPalette[cell.background & 15];
-      for (int y = 0; y < font.height; ++y) {
-        Rgb* line = &into.pixels[static_cast<std::size_t>((row - 1) * font.height + y) * into.width +
-                                 (column - 1) * font.width];
-        for (int x = 0; x < font.width; ++x) line[x] = font.lit(cell.code, x, y) ? ink : paper;
+      const PixelRect at = pixelsOfCells({row, column, 1, 1}, {font.width, font.height});
+      for (int y = 0; y < at.height; ++y) {
+        Rgb* line = &into.pixels[static_cast<std::size_t>(at.y + y) * into.width + at.x];
+        for (int x = 0; x < at.width; ++x) line[x] = font.lit(cell.code, x, y) ? ink : paper;
       }
     }
   }

@@ -24,8 +24,8 @@ std::string programFolder() {
 std::unique_ptr<Platform> openWindowBackend() {
   const std::string folder = programFolder();
   if (folder.empty()) return nullptr;
-  for (const std::string& path : {folder + "/" + kModuleName,
-                                  folder + "/" + AXIOMATICA_MODULE_FOLDER + "/" + kModuleName}) {
+  for (const std::string& path :
+       {folder + "/" + kModuleName, folder + "/" + AXIOMATICA_MODULE_FOLDER + "/" + kModuleName}) {
     // Kept loaded for the rest of the run: the backend's code is there.
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) continue;

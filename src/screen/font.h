@@ -9,9 +9,7 @@ struct Font {
   int height;
   const std::uint16_t* rows;
 
-  bool lit(std::uint8_t code, int x, int y) const {
-    return (rows[code * height + y] >> (width - 1 - x)) & 1u;
-  }
+  bool lit(std::uint8_t code, int x, int y) const { return (rows[code * height + y] >> (width - 1 - x)) & 1u; }
 };
 
 // Rendered at build time from the PC ROM fonts.

@@ -21,9 +21,7 @@ namespace {
 // Rows are compared as bytes: a backend asks at every poll of the keyboard.
 static_assert(std::has_unique_object_representations_v<Cell>);
 
-bool sameCells(const Cell* a, const Cell* b, std::size_t count) {
-  return std::memcmp(a, b, count * sizeof(Cell)) == 0;
-}
+bool sameCells(const Cell* a, const Cell* b, std::size_t count) { return std::memcmp(a, b, count * sizeof(Cell)) == 0; }
 
 CellRect changedCells(const std::array<Cell, kCellCount>& kept, const Cell* next) {
   CellRect changed;
@@ -35,29 +33,24 @@ CellRect changedCells(const std::array<Cell, kCellCount>& kept, const Cell* next
     while (a[left] == b[left]) ++left;
     int right = kColumns - 1;
     while (a[right] == b[right]) --right;
-    if (changed.empty()) {
-      changed = {row, left + 1, row, right + 1};
-    } else {
-      changed.bottom = row;
-      changed.left = std::min(changed.left, left + 1);
-      changed.right = std::max(changed.right, right + 1);
-    }
+    changed = unite(changed, CellRect{row, left + 1, 1, right - left + 1});
   }
   return changed;
 }
 
-PixelRows changedPixelRows(const std::vector<std::uint8_t>& kept, const std::uint8_t* next, int width, int height) {
-  const auto rowDiffers = [&](int y) {
-    const std::size_t at = static_cast<std::size_t>(y) * width;
-    return std::memcmp(kept.data() + at, next + at, static_cast<std::size_t>(width)) != 0;
-  };
-  PixelRows changed;
-  int top = 0;
-  while (top < height && !rowDiffers(top)) ++top;
-  if (top == height) return changed;
-  int bottom = height - 1;
-  while (!rowDiffers(bottom)) --bottom;
-  return {top, bottom};
+PixelRect changedPixels(const std::vector<std::uint8_t>& kept, const std::uint8_t* next, int width, int height) {
+  PixelRect changed;
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* a = kept.data() + static_cast<std::size_t>(y) * width;
+    const std::uint8_t* b = next + static_cast<std::size_t>(y) * width;
+    if (std::memcmp(a, b, static_cast<std::size_t>(width)) == 0) continue;
+    int left = 0;
+    while (a[left] == b[left]) ++left;
+    int right = width - 1;
+    while (a[right] == b[right]) --right;
+    changed = unite(changed, PixelRect{left, y, right - left + 1, 1});
+  }
+  return changed;
 }
 
 bool sameCursorShown(const TextCursor& a, const TextCursor& b) {
@@ -110,11 +103,11 @@ FrameChange KeptFrame::changeTo(const Frame& next) const {
       nextHasPixels != !pixels.empty()) {
     change.layout = true;
     change.cells = {1, 1, kRows, kColumns};
-    if (nextHasPixels) change.pixels = {0, next.height - 1};
+    if (nextHasPixels) change.pixels = {0, 0, next.width, next.height};
     return change;
   }
   change.cells = changedCells(cells, next.cells);
-  if (nextHasPixels) change.pixels = changedPixelRows(pixels, next.pixels, width, height);
+  if (nextHasPixels) change.pixels = changedPixels(pixels, next.pixels, width, height);
   return change;
 }
 
@@ -131,4 +124,25 @@ std::string KeptFrame::text() const {
     text += '\n';
   }
   return text;
+}
+
+FrameChange FrameTracker::show(const Frame& next) {
+  if (!holdsFrame_) {
+    kept_.keep(next);
+    holdsFrame_ = true;
+    FrameChange everything;
+    everything.layout = true;
+    everything.cells = {1, 1, kRows, kColumns};
+    if (next.mode != DisplayMode::Text && next.pixels != nullptr) everything.pixels = {0, 0, next.width, next.height};
+    everything.cursor = next.cursor.visible;
+    return everything;
+  }
+  const FrameChange change = kept_.changeTo(next);
+  // Most frames change nothing, or only the cursor: nothing else is copied then.
+  if (change.picture()) {
+    kept_.keep(next);
+  } else {
+    kept_.cursor = next.cursor;
+  }
+  return change;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "screen/display_mode.h"
+#include "screen/rectangles.h"
 
 inline constexpr std::size_t kCellCount = kRows * kColumns;
 
@@ -25,8 +26,8 @@ struct Cell {
 };
 
 struct TextCursor {
-  int row = 1;     // 1-25
-  int column = 1;  // 1-80: the line-full state is shown in column 80
+  int row = 1;           // 1-25
+  int column = 1;        // 1-80: the line-full state is shown in column 80
   bool visible = false;  // only while a line is being typed
   bool insert = false;   // insert mode has its own cursor shape
   friend bool operator==(const TextCursor&, const TextCursor&) = default;
@@ -52,33 +53,13 @@ struct Frame {
 // pixels are the caller's to point at.
 Frame frameOfMode(DisplayMode mode);
 
-// Cells from (top, left) to (bottom, right), rows and columns from 1, both
-// corners included; empty when bottom is above top.
-struct CellRect {
-  int top = 1;
-  int left = 1;
-  int bottom = 0;
-  int right = 0;
-  bool empty() const { return bottom < top; }
-  friend bool operator==(const CellRect&, const CellRect&) = default;
-};
-
-// Pixel rows from `top` to `bottom`, from 0, both included; empty when bottom
-// is above top.
-struct PixelRows {
-  int top = 0;
-  int bottom = -1;
-  bool empty() const { return bottom < top; }
-  friend bool operator==(const PixelRows&, const PixelRows&) = default;
-};
-
 // How a frame differs from a kept one, as far as anyone can see. A new mode,
 // size or font changes everything; otherwise `cells` and `pixels` bound what
 // differs. A hidden cursor shows nothing, wherever it stands.
 struct FrameChange {
   bool layout = false;
-  CellRect cells;
-  PixelRows pixels;
+  CellRect cells;    // whose characters or colours differ
+  PixelRect pixels;  // native pixels of the graphics modes
   bool cursor = false;
 
   // Whether the picture apart from the cursor differs.
@@ -123,4 +104,22 @@ struct KeptFrame {
   std::string text() const;
 
   friend bool operator==(const KeptFrame& a, const KeptFrame& b) { return !a.changeTo(b.view()).any(); }
+};
+
+// What a backend shows, and what each frame it is given changes of it: the one
+// place where frames are compared. Before the first frame, and after
+// `forget()`, a frame changes everything.
+class FrameTracker {
+ public:
+  // Keeps `next` as the frame shown and says how it differs from the last.
+  FrameChange show(const Frame& next);
+  // The frame shown: a blank one of the text mode before the first.
+  const KeptFrame& shown() const { return kept_; }
+  bool holdsFrame() const { return holdsFrame_; }
+  // The next frame is drawn whole, as where the output lost what it showed.
+  void forget() { holdsFrame_ = false; }
+
+ private:
+  KeptFrame kept_;
+  bool holdsFrame_ = false;
 };

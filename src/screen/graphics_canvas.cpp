@@ -7,6 +7,7 @@
 #include "screen/circle_raster.h"
 #include "screen/font.h"
 #include "screen/line_raster.h"
+#include "screen/rectangles.h"
 
 namespace {
 
@@ -104,10 +105,8 @@ void GraphicsCanvas::setViewport(Viewport given, std::optional<int> border) {
   viewport_ = area;
   if (border) {
     const std::uint8_t value = ink(border);
-    const PixelPoint corners[] = {{area.x1 - 1, area.y1 - 1},
-                                  {area.x2 + 1, area.y1 - 1},
-                                  {area.x2 + 1, area.y2 + 1},
-                                  {area.x1 - 1, area.y2 + 1}};
+    const PixelPoint corners[] = {
+        {area.x1 - 1, area.y1 - 1}, {area.x2 + 1, area.y1 - 1}, {area.x2 + 1, area.y2 + 1}, {area.x1 - 1, area.y2 + 1}};
     for (int side = 0; side < 4; ++side)
       traceLine(corners[side], corners[(side + 1) % 4], screen, [&](int x, int y) { setPixel(x, y, value); });
   }
@@ -262,10 +261,9 @@ void GraphicsCanvas::drawGlyph(int row, int column, std::uint8_t code) {
   const Font& glyphs = font();
   const std::uint8_t value = ink(std::nullopt);
   const ModeFacts& mode = facts();
-  const int top = (row - 1) * mode.cellHeight;
-  const int left = (column - 1) * mode.cellWidth;
-  for (int y = 0; y < mode.cellHeight; ++y)
-    for (int x = 0; x < mode.cellWidth; ++x) setPixel(left + x, top + y, glyphs.lit(code, x, y) ? value : 0);
+  const PixelRect cell = pixelsOfCells({row, column, 1, 1}, {mode.cellWidth, mode.cellHeight});
+  for (int y = 0; y < cell.height; ++y)
+    for (int x = 0; x < cell.width; ++x) setPixel(cell.x + x, cell.y + y, glyphs.lit(code, x, y) ? value : 0);
 }
 
 void GraphicsCanvas::scrollTextRows() {

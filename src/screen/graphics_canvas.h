@@ -82,7 +82,7 @@ class GraphicsCanvas {
   // The corners in either order.
   void setViewport(Viewport area, std::optional<int> border = std::nullopt);
   void setWorldWindow(WorldRect window);
-  Viewport viewport() const;   // the whole screen when none is set
+  Viewport viewport() const;                 // the whole screen when none is set
   PixelPoint map(double x, double y) const;  // world (or relative pixel) to screen pixel
   PixelPoint lastPoint() const { return last_; }
 

@@ -12,9 +12,7 @@ constexpr std::uint8_t ctrlCode(char letter) { return static_cast<std::uint8_t>(
 // the other control codes, means nothing here.
 bool isCharacter(std::uint8_t code) { return code >= 32 && code != 127; }
 
-bool isWordCharacter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
+bool isWordCharacter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 }  // namespace
 

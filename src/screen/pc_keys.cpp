@@ -44,8 +44,10 @@ Codes functionKeyCodes(int number) {
   if (number == 11) return {{0x85}, {0x87}, {0x89}, {0x8B}};
   if (number == 12) return {{0x86}, {0x88}, {0x8A}, {0x8C}};
   const auto offset = static_cast<std::uint8_t>(number - 1);
-  return {{static_cast<std::uint8_t>(kF1 + offset)}, {static_cast<std::uint8_t>(kShiftF1 + offset)},
-          {static_cast<std::uint8_t>(kCtrlF1 + offset)}, {static_cast<std::uint8_t>(kAltF1 + offset)}};
+  return {{static_cast<std::uint8_t>(kF1 + offset)},
+          {static_cast<std::uint8_t>(kShiftF1 + offset)},
+          {static_cast<std::uint8_t>(kCtrlF1 + offset)},
+          {static_cast<std::uint8_t>(kAltF1 + offset)}};
 }
 
 Codes codesOf(NamedKey key) {

@@ -11,8 +11,29 @@
 namespace keys {
 
 enum class NamedKey {
-  Home, Up, PgUp, Left, Right, End, Down, PgDn, Ins, Del, Tab,
-  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  Home,
+  Up,
+  PgUp,
+  Left,
+  Right,
+  End,
+  Down,
+  PgDn,
+  Ins,
+  Del,
+  Tab,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
 };
 
 // F1..F12 by their number (1-12).

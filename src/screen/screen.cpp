@@ -100,7 +100,8 @@ void Screen::endLine() {
 void Screen::scrollPrintArea() {
   const Cell blank{' ', static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)};
   for (int row = 1; row < kPrintAreaLastRow; ++row)
-    for (int column = 1; column <= kColumns; ++column) cells_[cellIndex(row, column)] = cells_[cellIndex(row + 1, column)];
+    for (int column = 1; column <= kColumns; ++column)
+      cells_[cellIndex(row, column)] = cells_[cellIndex(row + 1, column)];
   for (int column = 1; column <= kColumns; ++column) cells_[cellIndex(kPrintAreaLastRow, column)] = blank;
   if (canvas_.active()) canvas_.scrollTextRows();
 }

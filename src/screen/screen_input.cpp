@@ -84,21 +84,15 @@ std::string Screen::readLine() {
   echo.show(editor);
   for (;;) {
     switch (editor.press(waitForKey())) {
-      case LineEditor::Outcome::Changed:
-        echo.show(editor);
-        break;
-      case LineEditor::Outcome::Bell:
-        platform_.bell();
-        break;
+      case LineEditor::Outcome::Changed: echo.show(editor); break;
+      case LineEditor::Outcome::Bell: platform_.bell(); break;
       case LineEditor::Outcome::Accept:
         cursorShown_ = false;
         insertMode_ = false;
         echo.moveAfterText();
         endLine();
         return editor.text();
-      case LineEditor::Outcome::Break:
-        echo.moveAfterText();
-        breakProgram();
+      case LineEditor::Outcome::Break: echo.moveAfterText(); breakProgram();
     }
   }
 }

@@ -81,10 +81,10 @@ class Guide : public Platform, public Whereabouts {
   std::string titleHere() const;
 
   Platform& backend_;
-  Frame frame_;                 // the last frame presented
-  bool framePending_ = false;   // and not yet shown
-  Journey trail_;               // the steps to the wait the program is at
-  Journey ahead_;               // the way back and forward from it, after a navigation or a link
+  Frame frame_;                   // the last frame presented
+  bool framePending_ = false;     // and not yet shown
+  Journey trail_;                 // the steps to the wait the program is at
+  Journey ahead_;                 // the way back and forward from it, after a navigation or a link
   std::size_t replayLength_ = 0;  // the steps of it to hand over again
   std::size_t replayNext_ = 0;
   bool arrivalIsNewEntry_ = true;
@@ -92,15 +92,15 @@ class Guide : public Platform, public Whereabouts {
 
   // Where the program of this run is.
   Journey::Wait here_ = Journey::Wait::Passing;
-  bool arrived_ = false;        // the wait it is at has been noted
-  bool inLine_ = false;         // that wait is in a typed line
-  bool refused_ = false;        // the last key handed over changed nothing
+  bool arrived_ = false;          // the wait it is at has been noted
+  bool inLine_ = false;           // that wait is in a typed line
+  bool refused_ = false;          // the last key handed over changed nothing
   bool lastKeyReplayed_ = false;  // it was one of the journey's handed over again
   bool menuReached_ = false;
-  bool placeReached_ = false;   // a place has been shown in this run
-  bool menuFresh_ = false;      // the menu was drawn since the last wait
-  int section_ = 0;             // the menu choice running, 0 outside a section
-  int page_ = 0;                // places so far in that section
+  bool placeReached_ = false;  // a place has been shown in this run
+  bool menuFresh_ = false;     // the menu was drawn since the last wait
+  int section_ = 0;            // the menu choice running, 0 outside a section
+  int page_ = 0;               // places so far in that section
   std::string title_;
 };
 

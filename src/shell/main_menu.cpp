@@ -31,8 +31,8 @@ constexpr std::array<MenuRow, 11> kMenu = {{
 
 using Section = void (*)(Screen&);
 constexpr std::array<Section, 8> kSections = {
-    showHowToUse, runPlaneGeometryLesson, runSolidGeometryLesson, runTrigLesson,
-    showGlossary, showHistory,            runTrigCalculator,      showSampleProblems,
+    showHowToUse, runPlaneGeometryLesson, runSolidGeometryLesson, runTrigLesson, showGlossary,
+    showHistory,  runTrigCalculator,      showSampleProblems,
 };
 constexpr int kExitChoice = 9;
 

@@ -17,14 +17,10 @@ TEST(BackendChoice, PrefersTheWindowThenTheTerminal) {
     Backend expected;
   };
   const Case cases[] = {
-      {{true, true, true, true}, Backend::Window},
-      {{true, false, false, true}, Backend::Window},
-      {{true, true, true, false}, Backend::Window},
-      {{false, true, true, true}, Backend::Terminal},
-      {{false, true, true, false}, Backend::None},
-      {{false, true, false, true}, Backend::None},
-      {{false, false, true, true}, Backend::None},
-      {{false, false, false, true}, Backend::None},
+      {{true, true, true, true}, Backend::Window},  {{true, false, false, true}, Backend::Window},
+      {{true, true, true, false}, Backend::Window}, {{false, true, true, true}, Backend::Terminal},
+      {{false, true, true, false}, Backend::None},  {{false, true, false, true}, Backend::None},
+      {{false, false, true, true}, Backend::None},  {{false, false, false, true}, Backend::None},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.facts.windowOpened << c.facts.inputIsTerminal << c.facts.outputIsTerminal

@@ -12,8 +12,15 @@ TEST(FrameTrace, TakesOnlyAWholeNumberFromZeroUpAsItsDescriptor) {
     std::string_view value;
     std::optional<int> descriptor;
   } cases[] = {
-      {"3", 3}, {"0", 0}, {"17", 17}, {"", std::nullopt}, {"-1", std::nullopt},
-      {"3x", std::nullopt}, {" 3", std::nullopt}, {"fd", std::nullopt}, {"99999999999", std::nullopt},
+      {"3", 3},
+      {"0", 0},
+      {"17", 17},
+      {"", std::nullopt},
+      {"-1", std::nullopt},
+      {"3x", std::nullopt},
+      {" 3", std::nullopt},
+      {"fd", std::nullopt},
+      {"99999999999", std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.value));

@@ -120,15 +120,27 @@ TEST(KeyDecoder, TakesALoneEscOnlyWhenNothingFollowsInTime) {
 
 TEST(KeyDecoder, TakesEscAndACharacterAsAltWithItsKey) {
   expectCases({
-      {"Alt+1", "\x1b" "1", {ext(0x78)}},
-      {"Alt+5", "\x1b" "5", {ext(0x7C)}},
-      {"Alt+0", "\x1b" "0", {ext(0x81)}},
+      {"Alt+1",
+       "\x1b"
+       "1",
+       {ext(0x78)}},
+      {"Alt+5",
+       "\x1b"
+       "5",
+       {ext(0x7C)}},
+      {"Alt+0",
+       "\x1b"
+       "0",
+       {ext(0x81)}},
       {"Alt+=", "\x1b=", {ext(0x83)}},
       {"Alt+q", "\x1bq", {ext(0x10)}},
       {"Alt+x", "\x1bx", {ext(0x2D)}},
       {"Alt+Shift+X is Alt+X", "\x1bX", {ext(0x2D)}},
       {"Alt+Shift+1 is Alt+1", "\x1b!", {ext(0x78)}},
-      {"Alt+a", "\x1b" "a", {ext(0x1E)}},
+      {"Alt+a",
+       "\x1b"
+       "a",
+       {ext(0x1E)}},
       {"Alt+/", "\x1b/", {ext(0x35)}},
       {"Alt+Space types a blank", "\x1b ", {ch(' ')}},
       {"Alt+x then x", "\x1bxx", {ext(0x2D), ch('x')}},
@@ -213,10 +225,22 @@ TEST(KeyDecoder, MapsUtf8BackToCodePage437AndDropsTheRest) {
       {"full block", "\xe2\x96\x88", {ch(219)}},
       {"a character code page 437 lacks", "\xe2\x82\xac!", {ch('!')}},
       {"an emoji", "\xf0\x9f\x98\x80.", {ch('.')}},
-      {"a stray continuation byte", "\x80" "a", {ch('a')}},
-      {"a lead byte without its continuation", "\xc3" "a", {ch('a')}},
-      {"an overlong slash", "\xc0\xaf" "b", {ch('b')}},
-      {"an encoded surrogate", "\xed\xa0\x80" "c", {ch('c')}},
+      {"a stray continuation byte",
+       "\x80"
+       "a",
+       {ch('a')}},
+      {"a lead byte without its continuation",
+       "\xc3"
+       "a",
+       {ch('a')}},
+      {"an overlong slash",
+       "\xc0\xaf"
+       "b",
+       {ch('b')}},
+      {"an encoded surrogate",
+       "\xed\xa0\x80"
+       "c",
+       {ch('c')}},
       {"the smiley is not Ctrl+A", "\xe2\x98\xba", {}},
   });
 }
@@ -279,7 +303,9 @@ TEST(KeyDecoder, ConsumesTerminalStringsAndMouseReportsWholeInAnySplit) {
   };
   const ReplyCase cases[] = {
       {"a pasted title ended by BEL", "\x1b]0;title\ax", {ch('x')}, {{']', "0;title"}}},
-      {"a colour report ended by ESC \\", "\x1b]11;rgb:0000/0000/0000\x1b\\x", {ch('x')},
+      {"a colour report ended by ESC \\",
+       "\x1b]11;rgb:0000/0000/0000\x1b\\x",
+       {ch('x')},
        {{']', "11;rgb:0000/0000/0000"}}},
       {"a device control string", "\x1bP1$r0m\x1b\\x", {ch('x')}, {{'P', "1$r0m"}}},
       {"a graphics answer", "\x1b_Gi=31;OK\x1b\\x", {ch('x')}, {{'_', "Gi=31;OK"}}},
@@ -298,7 +324,11 @@ TEST(KeyDecoder, ConsumesTerminalStringsAndMouseReportsWholeInAnySplit) {
       {"an SGR mouse release", "\x1b[<0;12;5mx", {ch('x')}, {}},
       {"Ctrl+F3 is still a key", "\x1b[1;5R", {ext(0x60)}, {}},
       {"a string broken off by a key", "\x1b]0;ti\x1b[Ax", {ext(keys::kUp), ch('x')}, {}},
-      {"a string broken off by Alt and a key", "\x1b]0;ti\x1b" "1", {ext(0x78)}, {}},
+      {"a string broken off by Alt and a key",
+       "\x1b]0;ti\x1b"
+       "1",
+       {ext(0x78)},
+       {}},
       {"an answer after the Esc key", "\x1b\x1b[?62;4cx", {ch(keys::kEsc), ch('x')}, {{'[', "?62;4c"}}},
   };
   for (const ReplyCase& c : cases) {
@@ -362,8 +392,19 @@ TEST(KeyDecoder, DropsAStringThatStopsComingWhenNothingMoreComesInTime) {
 
 TEST(KeyDecoder, AcceptsTheSameTextAsTheWindow) {
   std::vector<std::string> texts = {
-      "\xc0\xaf", "\xe0\x9f\xbf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xf5\x80", "\xff", "\x80",
-      "\xc3" "A", "\xf0\x9f\x98" "A", "\xf0\x9f\x98\x80", "\xe2\x82\xac",
+      "\xc0\xaf",
+      "\xe0\x9f\xbf",
+      "\xed\xa0\x80",
+      "\xf4\x90\x80\x80",
+      "\xf5\x80",
+      "\xff",
+      "\x80",
+      "\xc3"
+      "A",
+      "\xf0\x9f\x98"
+      "A",
+      "\xf0\x9f\x98\x80",
+      "\xe2\x82\xac",
   };
   for (char32_t codePoint = ' '; codePoint < 0x3000; ++codePoint) {
     if (codePoint == 0x7F || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) continue;

@@ -50,7 +50,13 @@ TEST(PcKeys, EveryBackendGivesTheSameKeyForTheSameKeyAndModifiers) {
       {"Ctrl+Right", SDLK_RIGHT, KMOD_RCTRL, "ArrowRight", kCtrl, {"\x1b[1;5C", "\x1bOc"}, ext(0x74)},
       {"Alt+Right", SDLK_RIGHT, KMOD_LALT, "ArrowRight", kAlt, {"\x1b[1;3C", "\x1b\x1b[C"}, ext(0x9D)},
       {"Ctrl+Home", SDLK_HOME, KMOD_LCTRL, "Home", kCtrl, {"\x1b[1;5H", "\x1b[7^"}, ext(0x77)},
-      {"Alt+Home", SDLK_HOME, KMOD_LALT, "Home", kAlt, {"\x1b[1;3H", "\x1b[1;3~", "\x1b\x1b[H", "\x1b\x1b[1~"}, ext(0x97)},
+      {"Alt+Home",
+       SDLK_HOME,
+       KMOD_LALT,
+       "Home",
+       kAlt,
+       {"\x1b[1;3H", "\x1b[1;3~", "\x1b\x1b[H", "\x1b\x1b[1~"},
+       ext(0x97)},
       {"Ctrl+End", SDLK_END, KMOD_LCTRL, "End", kCtrl, {"\x1b[1;5F", "\x1b[8^"}, ext(0x75)},
       {"Alt+End", SDLK_END, KMOD_LALT, "End", kAlt, {"\x1b[1;3F"}, ext(0x9F)},
       {"Ctrl+Up", SDLK_UP, KMOD_LCTRL, "ArrowUp", kCtrl, {"\x1b[1;5A", "\x1bOa"}, ext(0x8D)},
@@ -87,7 +93,8 @@ TEST(PcKeys, EveryBackendGivesTheSameKeyForTheSameKeyAndModifiers) {
     EXPECT_EQ(pcKeyFor(c.windowKey, c.windowModifiers), c.pcKey) << "in the window";
     EXPECT_EQ(pcKeyForWebKey(c.pageKey, c.pageModifiers, true), c.pcKey) << "in the page";
     for (const std::string& form : c.terminalForms)
-      EXPECT_EQ(decoded(form), std::vector<std::string>{c.pcKey}) << "in a terminal, as " << ::testing::PrintToString(form);
+      EXPECT_EQ(decoded(form), std::vector<std::string>{c.pcKey})
+          << "in a terminal, as " << ::testing::PrintToString(form);
   }
 }
 

@@ -18,18 +18,36 @@ struct Terminal {
 };
 
 const Terminal kTerminals[] = {
-    {"xterm -ti vt340", "\x1b[?2;0;480;312S\x1b[?63;1;2;4;6;9;15;16;22;28c", PictureProtocol::Sixel, {}, {480, 312}},
+    {"xterm -ti vt340",
+     "\x1b[>19;379;0c\x1b[?2;0;480;312S\x1b[?63;1;2;4;6;9;15;16;22;28c",
+     PictureProtocol::Sixel,
+     {},
+     {480, 312}},
     {"kitty", "\x1b[6;20;9t\x1b[4;460;639t\x1b_Gi=31;OK\x1b\\\x1b[?62;c", PictureProtocol::Kitty, {9, 20}, {}},
     // Konsole takes the kitty query but shows no edit of an image: sixel.
-    {"konsole", "\x1b[6;18;8t\x1b[4;504;880t\x1b[?2;0;16384;16384S\x1b_Gi=31;OK\x1b\\\x1b[?62;1;4c",
-     PictureProtocol::Sixel, {8, 18}, {16384, 16384}},
-    {"mlterm", "\x1b[6;22;10t\x1b[4;528;800t\x1b[?1;3;0S\x1b[?63;1;2;3;4;6;7;15;18;22;29c", PictureProtocol::Sixel,
-     {10, 22}, {}},
+    {"konsole",
+     "\x1b[6;18;8t\x1b[4;504;880t\x1b[?2;0;16384;16384S\x1b_Gi=31;OK\x1b\\\x1b[?62;1;4c",
+     PictureProtocol::Sixel,
+     {8, 18},
+     {16384, 16384}},
+    {"mlterm",
+     "\x1b[>24;279;0c\x1b[6;22;10t\x1b[4;528;800t\x1b[?1;3;0S\x1b[?63;1;2;3;4;6;7;15;18;22;29c",
+     PictureProtocol::Sixel,
+     {10, 22},
+     {}},
     {"tmux", "\x1b[?1;2c", PictureProtocol::None, {}, {}},
     {"GNU screen", "\x1b[?1;2c", PictureProtocol::None, {}, {}},
-    {"xterm with 8-bit controls", "\x9b?2;0;1000;1000S\x9b?63;1;2;4;6;9;15;16;22;28c", PictureProtocol::Sixel, {},
+    {"xterm with 8-bit controls",
+     "\x9b?2;0;1000;1000S\x9b?63;1;2;4;6;9;15;16;22;28c",
+     PictureProtocol::Sixel,
+     {},
      {1000, 1000}},
-    {"kitty with 8-bit controls", "\x9b" "6;20;9t\x9fGi=31;OK\x9c\x9b?62;c", PictureProtocol::Kitty, {9, 20}, {}},
+    {"kitty with 8-bit controls",
+     "\x9b"
+     "6;20;9t\x9fGi=31;OK\x9c\x9b?62;c",
+     PictureProtocol::Kitty,
+     {9, 20},
+     {}},
     {"a terminal reporting only its text area", "\x1b[4;500;800t\x1b[?62;4;22c", PictureProtocol::Sixel, {10, 20}, {}},
     {"a sixel size refused", "\x1b[?2;3;0S\x1b[?62;4c", PictureProtocol::Sixel, {}, {}},
     {"the Linux console", "\x1b[?6c", PictureProtocol::None, {}, {}},
@@ -77,6 +95,7 @@ TEST(PictureSupport, TellsTheProtocolCellsAndSixelLimitFromRecordedAnswersInAnyS
       EXPECT_EQ(talk.answers.protocol(), terminal.protocol);
       EXPECT_EQ(talk.answers.reportedCellSize({80, 25}), terminal.reportedCell);
       EXPECT_EQ(talk.answers.sixelLimit(), terminal.sixelLimit);
+      EXPECT_EQ(talk.answers.likeVt340(), std::string_view(terminal.name) == "xterm -ti vt340");
     }
   }
 }
@@ -136,11 +155,9 @@ TEST(PictureSupport, ACellIsWhatTheWindowsPixelsHoldWholly) {
     CellSize cell;
   };
   const Case cases[] = {
-      {804, 524, {80, 26}, {10, 20}},  // xterm, with its two-pixel border
-      {640, 399, {80, 21}, {8, 19}},
-      {0, 0, {80, 25}, {}},            // the system does not know
-      {800, 0, {80, 25}, {}},
-      {65535, 65535, {80, 25}, {}},    // no screen has such cells
+      {804, 524, {80, 26}, {10, 20}},                                // xterm, with its two-pixel border
+      {640, 399, {80, 21}, {8, 19}},  {0, 0, {80, 25}, {}},          // the system does not know
+      {800, 0, {80, 25}, {}},         {65535, 65535, {80, 25}, {}},  // no screen has such cells
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.width_px << "x" << c.height_px);

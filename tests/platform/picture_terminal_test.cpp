@@ -90,9 +90,28 @@ struct Terminal {
 };
 
 const Terminal kXterm{"xterm",
-                      {"xterm", "-ti", "vt340", "-xrm", "XTerm*decTerminalID: vt340", "-xrm",
-                       "XTerm*allowSendEvents: true", "-xrm", "XTerm*numColorRegisters: 256", "-fn", "10x20", "-bw",
-                       "0", "-b", "2", "-geometry", "80x26", "-bg", "black", "-fg", "white", "-e"},
+                      {"xterm",
+                       "-ti",
+                       "vt340",
+                       "-xrm",
+                       "XTerm*decTerminalID: vt340",
+                       "-xrm",
+                       "XTerm*allowSendEvents: true",
+                       "-xrm",
+                       "XTerm*numColorRegisters: 256",
+                       "-fn",
+                       "10x20",
+                       "-bw",
+                       "0",
+                       "-b",
+                       "2",
+                       "-geometry",
+                       "80x26",
+                       "-bg",
+                       "black",
+                       "-fg",
+                       "white",
+                       "-e"},
                       "sixel",
                       26,
                       2,
@@ -102,10 +121,32 @@ const Terminal kXterm{"xterm",
 // A larger font than xterm's largest sixel picture (1000x1000 pixels) takes.
 constexpr int kXtermLargestPicture = 1000;
 const Terminal kXtermLargeFont{"xterm with a 14 point font",
-                               {"xterm", "-ti", "vt340", "-xrm", "XTerm*decTerminalID: vt340", "-xrm",
-                                "XTerm*allowSendEvents: true", "-xrm", "XTerm*numColorRegisters: 256", "-xrm",
-                                "XTerm*maxGraphicSize: 1000x1000", "-fa", "Monospace", "-fs", "14", "-bw", "0", "-b",
-                                "2", "-geometry", "80x26", "-bg", "black", "-fg", "white", "-e"},
+                               {"xterm",
+                                "-ti",
+                                "vt340",
+                                "-xrm",
+                                "XTerm*decTerminalID: vt340",
+                                "-xrm",
+                                "XTerm*allowSendEvents: true",
+                                "-xrm",
+                                "XTerm*numColorRegisters: 256",
+                                "-xrm",
+                                "XTerm*maxGraphicSize: 1000x1000",
+                                "-fa",
+                                "Monospace",
+                                "-fs",
+                                "14",
+                                "-bw",
+                                "0",
+                                "-b",
+                                "2",
+                                "-geometry",
+                                "80x26",
+                                "-bg",
+                                "black",
+                                "-fg",
+                                "white",
+                                "-e"},
                                "sixel",
                                26,
                                2,
@@ -149,20 +190,20 @@ std::string chosenPictures(ProgramOnDisplay& program, const Terminal& terminal) 
 
 // Starts the program in the terminal and types the keys; skips where the
 // terminal, ImageMagick or Xvfb is missing.
-#define START_IN_TERMINAL(display, program, terminal, script)                                                    \
-  if (!onPath((terminal).command[0])) GTEST_SKIP() << (terminal).command[0] << " is not installed";             \
+#define START_IN_TERMINAL(display, program, terminal, script)                                                  \
+  if (!onPath((terminal).command[0])) GTEST_SKIP() << (terminal).command[0] << " is not installed";            \
   if (!imageMagick()) GTEST_SKIP() << "ImageMagick (magick or convert) is not installed";                      \
-  VirtualDisplay display{1920, 1200};                                                                           \
-  if (!display.installed()) GTEST_SKIP() << "Xvfb is not installed";                                            \
-  ASSERT_TRUE(display.running());                                                                               \
-  ProgramOnDisplay program(display, (terminal).command);                                                        \
-  ASSERT_TRUE(program.started());                                                                               \
+  VirtualDisplay display{1920, 1200};                                                                          \
+  if (!display.installed()) GTEST_SKIP() << "Xvfb is not installed";                                           \
+  ASSERT_TRUE(display.running());                                                                              \
+  ProgramOnDisplay program(display, (terminal).command);                                                       \
+  ASSERT_TRUE(program.started());                                                                              \
   if (program.window() == 0 && std::string_view((terminal).name) == "kitty")                                   \
-    GTEST_SKIP() << "kitty does not start here (it needs OpenGL 3.3, even in software)";                        \
-  ASSERT_NE(program.window(), 0u) << (terminal).name << " did not open its window";                             \
+    GTEST_SKIP() << "kitty does not start here (it needs OpenGL 3.3, even in software)";                       \
+  ASSERT_NE(program.window(), 0u) << (terminal).name << " did not open its window";                            \
   ASSERT_TRUE(program.waitUntilWaiting()) << "the program did not wait for a key\n" << program.trace().text(); \
-  ASSERT_TRUE(program.typeEach(keysOf(script))) << "the program did not take a key and wait again\n"            \
-                                                << program.trace().text();                                      \
+  ASSERT_TRUE(program.typeEach(keysOf(script))) << "the program did not take a key and wait again\n"           \
+                                                << program.trace().text();                                     \
   ASSERT_EQ(chosenPictures(program, terminal), "") << (terminal).name
 
 // The shown and the wanted picture over the terminal's cells: how they
@@ -234,8 +275,9 @@ Extent extentOf(int width, int height, IsLit isLit) {
   Extent extent{width, height, -1, -1};
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
-      if (isLit(x, y)) extent = {std::min(extent.left, x), std::min(extent.top, y), std::max(extent.right, x),
-                                 std::max(extent.bottom, y)};
+      if (isLit(x, y))
+        extent = {std::min(extent.left, x), std::min(extent.top, y), std::max(extent.right, x),
+                  std::max(extent.bottom, y)};
   return extent;
 }
 
@@ -244,8 +286,9 @@ TEST(PicturesInATerminal, XtermWithALargeFontShowsTheWholeScreenWithinItsLargest
   START_IN_TERMINAL(display, program, kXtermLargeFont, script);
   // The snapshot's drawing, and where it stands in its 4:3 screen.
   const Picture snapshot = snapshotOf(script);
-  const Extent drawn = extentOf(snapshot.width, snapshot.height,
-                                [&](int x, int y) { return !(snapshot.at(x, y) == Rgb{0, 0, 0}); });
+  const Extent drawn = extentOf(snapshot.width, snapshot.height, [&](int x, int y) {
+    return !(snapshot.at(x, y) == Rgb{0, 0, 0});
+  });
   ASSERT_GT(drawn.width(), 0);
   const double wantedShape = (static_cast<double>(drawn.width()) / snapshot.width) /
                              (0.75 * static_cast<double>(drawn.height()) / snapshot.height);

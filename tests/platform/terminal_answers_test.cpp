@@ -40,8 +40,7 @@ void reachTheLastTextPage(AnsweringTerminal& terminal) {
 // attributes, '"1;1;width;height').
 std::vector<std::pair<int, int>> sixelSizes(std::string_view output) {
   std::vector<std::pair<int, int>> sizes;
-  for (std::size_t at = output.find(kSixelStart); at != std::string_view::npos;
-       at = output.find(kSixelStart, at + 1)) {
+  for (std::size_t at = output.find(kSixelStart); at != std::string_view::npos; at = output.find(kSixelStart, at + 1)) {
     int width = 0, height = 0;
     const std::string raster(output.substr(at + kSixelStart.size(), 32));
     if (std::sscanf(raster.c_str(), "\"1;1;%d;%d", &width, &height) == 2) sizes.emplace_back(width, height);
@@ -146,7 +145,10 @@ TEST(TerminalAnswers, RepliesInPiecesOrInEightBitControlsAreHeardNotTyped) {
       {"cut after the Esc", {"\x1b", "[6;20;10t\x1b[?63;1;2;4;6c"}, milliseconds(40)},
       {"cut inside the attributes", {"\x1b[6;20;10t\x1b[?63;1;2", ";4;6c"}, milliseconds(40)},
       {"cut everywhere", {"\x1b", "[6;", "20;10t", "\x1b", "[?", "63;4c"}, milliseconds(60)},
-      {"in 8-bit controls", {"\x9b" "6;20;10t\x9b?63;1;2;4;6c"}, milliseconds(0)},
+      {"in 8-bit controls",
+       {"\x9b"
+        "6;20;10t\x9b?63;1;2;4;6c"},
+       milliseconds(0)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -210,7 +212,8 @@ TEST(TerminalAnswers, AStopInMidPictureWritesNothingOfItOnTheShellsScreen) {
   terminal.signalChild(SIGCONT);
   ASSERT_TRUE(terminal.waitForOutput("\x1b[?1049h", left));
   const std::size_t back = terminal.output().find("\x1b[?1049h", left);
-  EXPECT_EQ(terminal.output().substr(left, back - left), "\x1b[?1049l\x1b[?25h") << "nothing between leaving and coming back";
+  EXPECT_EQ(terminal.output().substr(left, back - left), "\x1b[?1049l\x1b[?25h")
+      << "nothing between leaving and coming back";
   EXPECT_TRUE(terminal.waitForOutput(kSixelStart, back)) << "the picture is sent again whole";
 }
 

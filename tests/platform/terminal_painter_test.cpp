@@ -29,7 +29,8 @@ KeptFrame textPage() {
   const std::string_view heading = "Geometry \xE3 \xFB \xDB\xFE \xC9\xCD\xBB \xC4\xC5";
   for (std::size_t i = 0; i < heading.size(); ++i)
     page.cell(2, 24 + static_cast<int>(i)) = Cell{static_cast<std::uint8_t>(heading[i]), 14, 1};
-  for (int fg = 0; fg < 16; ++fg) page.cell(10, 1 + fg) = Cell{'A', static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(fg % 8)};
+  for (int fg = 0; fg < 16; ++fg)
+    page.cell(10, 1 + fg) = Cell{'A', static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(fg % 8)};
   page.cell(25, 80) = Cell{'Z', 15, 4};
   return page;
 }
@@ -95,7 +96,7 @@ TEST(TerminalPainter, ShowsGraphicsAsTextWhereTheGlyphIsIntactAndAsBrailleElsewh
   KeptFrame page(DisplayMode::Ega);
   for (int column = 1; column <= 5; ++column) print(page, 1, column, static_cast<std::uint8_t>("Angle"[column - 1]));
   print(page, 3, 10, 'B');
-  page.pixel(9 * 8 + 7, 2 * 14 + 13) = 15;  // one pixel more than the glyph
+  page.pixel(9 * 8 + 7, 2 * 14 + 13) = 15;                             // one pixel more than the glyph
   for (int x = 0; x < 8; ++x) page.pixel(19 * 8 + x, 9 * 14 + 5) = 4;  // a red line across row 10, column 20
   page.pixel(29 * 8 + 0, 11 * 14 + 0) = 2;  // green top-left dot and blue bottom-right dot, green the most
   page.pixel(29 * 8 + 1, 11 * 14 + 1) = 2;
@@ -138,9 +139,9 @@ TEST(TerminalPainter, UsesHalfBlocksOnTheLinuxConsoleWhoseFontLacksBraille) {
   EXPECT_EQ(cellPatternsFor("linux"), CellPatterns::HalfBlocks);
   EXPECT_EQ(cellPatternsFor("xterm-256color"), CellPatterns::Braille);
   KeptFrame page(DisplayMode::Ega);
-  page.pixel(3, 2) = 14;            // upper half of cell (1, 1)
-  page.pixel(8 + 3, 13) = 14;       // lower half of cell (1, 2)
-  page.pixel(16, 0) = 14;           // both halves of cell (1, 3)
+  page.pixel(3, 2) = 14;       // upper half of cell (1, 1)
+  page.pixel(8 + 3, 13) = 14;  // lower half of cell (1, 2)
+  page.pixel(16, 0) = 14;      // both halves of cell (1, 3)
   page.pixel(16, 7) = 14;
   print(page, 1, 4, 'x');
   TerminalPainter painter(ColorDepth::Sixteen, CellPatterns::HalfBlocks);

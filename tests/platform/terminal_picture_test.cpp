@@ -12,11 +12,9 @@ TEST(PictureLayout, KeepsTheScreenFourByThreeCentredInTheCells) {
     int left, top, width, height;
   };
   const Case cases[] = {
-      {{10, 20}, 67, 0, 666, 500},   // xterm's 10x20 font: wider than 4:3
-      {{8, 19}, 0, 0, 640, 475},     // kitty at 10 points: 633 wide would lose 7 columns
-      {{8, 18}, 20, 0, 600, 450},
-      {{8, 16}, 53, 0, 533, 400},
-      {{10, 24}, 0, 0, 800, 600},    // four by three exactly
+      {{10, 20}, 67, 0, 666, 500},  // xterm's 10x20 font: wider than 4:3
+      {{8, 19}, 0, 0, 640, 475},    // kitty at 10 points: 633 wide would lose 7 columns
+      {{8, 18}, 20, 0, 600, 450},   {{8, 16}, 53, 0, 533, 400}, {{10, 24}, 0, 0, 800, 600},  // four by three exactly
       {{10, 40}, 0, 200, 800, 600},  // tall cells: black above and below
   };
   for (const Case& c : cases) {
@@ -29,6 +27,48 @@ TEST(PictureLayout, KeepsTheScreenFourByThreeCentredInTheCells) {
     EXPECT_EQ(layout.screenWidth, c.width);
     EXPECT_EQ(layout.screenHeight, c.height);
   }
+}
+
+TEST(PictureLayout, FitsInsideTheLargestPictureTheTerminalTakes) {
+  struct Case {
+    const char* name;
+    CellSize cell;
+    PixelSize largest;
+    CellRect cells;  // empty: no picture
+  };
+  const Case cases[] = {
+      {"no limit said", {13, 29}, {}, {1, 1, 25, 80}},
+      {"within the limit", {10, 20}, {1000, 1000}, {1, 1, 25, 80}},
+      {"larger text: the middle 76 columns", {13, 29}, {1000, 1000}, {1, 3, 25, 76}},
+      {"both ways", {16, 48}, {1000, 1000}, {3, 10, 20, 62}},
+      {"less than 640x350 left", {10, 20}, {600, 1000}, {}},
+      {"a limit the cells keep within", {5, 10}, {600, 300}, {1, 1, 25, 80}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PictureLayout layout = pictureLayoutFor(c.cell, 640, 350, c.largest);
+    EXPECT_EQ(layout.empty(), c.cells.empty());
+    if (layout.empty()) continue;
+    EXPECT_EQ(layout.cells, c.cells);
+    EXPECT_EQ(layout.width, c.cells.columns * c.cell.width);
+    EXPECT_EQ(layout.height, c.cells.rows * c.cell.height);
+    if (c.largest.width > 0) {
+      EXPECT_LE(layout.width, c.largest.width);
+      EXPECT_LE(layout.height, c.largest.height);
+    }
+    EXPECT_LE(layout.screenLeft + layout.screenWidth, layout.width);
+    EXPECT_LE(layout.screenTop + layout.screenHeight, layout.height);
+  }
+}
+
+TEST(PictureLayout, SizesNoRealScreenHasGiveNoPicture) {
+  const CellSize cells[] = {{0, 0},    {10, 0},   {-8, 16},  {65535, 65535}, {1000, 500},
+                            {257, 20}, {10, 513}, {103, 20}, {20, 328}};
+  for (const CellSize cell : cells) {
+    SCOPED_TRACE(::testing::Message() << cell.width << "x" << cell.height);
+    EXPECT_TRUE(pictureLayoutFor(cell, 640, 350).empty());
+  }
+  EXPECT_FALSE(pictureLayoutFor({102, 327}, 640, 350).empty());  // the largest picture made: 8160x8175
 }
 
 // A sixteen-colour frame whose pixels are stripes one pixel wide, across or down.
@@ -93,7 +133,8 @@ TEST(TerminalPicture, DrawsTheLineInputCursorInWhite) {
   frame.cells = cells.data();
   frame.pixels = pixels.data();
   frame.cursor = {3, 5, true, false};
-  const PictureLayout layout = pictureLayoutFor({16, 28}, 640, 350);  // the 640x350 screen twice over, on 1280x700 cells
+  const PictureLayout layout =
+      pictureLayoutFor({16, 28}, 640, 350);  // the 640x350 screen twice over, on 1280x700 cells
   const IndexedImage image = terminalPictureOf(frame, layout);
   // The underline is the cell's 12th and 13th scan line of 14, cell (3, 5)
   // starting at pixel (32, 28) of the frame.
@@ -105,22 +146,46 @@ TEST(TerminalPicture, DrawsTheLineInputCursorInWhite) {
   }
 }
 
-TEST(TerminalPicture, ChangedCellsAreTheSmallestRectangleOverEveryDifference) {
+TEST(TerminalPicture, CellsShowingChangedPixelsHoldEveryImagePixelThatShowsThem) {
+  struct Case {
+    const char* name;
+    CellSize cell;
+    PixelRect pixels;  // of the 640x350 frame
+  };
+  const Case cases[] = {
+      {"one pixel, enlarged", {10, 20}, {320, 175, 1, 1}},      {"a glyph at the prompt", {10, 20}, {136, 336, 8, 14}},
+      {"one pixel, reduced", {6, 13}, {101, 57, 1, 1}},         {"the corners", {8, 19}, {0, 0, 640, 350}},
+      {"in a block the limit cut", {13, 29}, {600, 10, 40, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PictureLayout layout = pictureLayoutFor(c.cell, 640, 350, {1000, 1000});
+    // An oracle: the frame with the pixels changed, and every cell whose image differs.
+    StripedFrame striped(true);
+    const IndexedImage before = terminalPictureOf(striped.frame, layout);
+    for (int y = c.pixels.y; y < c.pixels.bottom(); ++y)
+      for (int x = c.pixels.x; x < c.pixels.right(); ++x) striped.pixels[static_cast<std::size_t>(y) * 640 + x] = 0;
+    const IndexedImage after = terminalPictureOf(striped.frame, layout);
+    CellRect differing;
+    for (int y = 0; y < layout.height; ++y)
+      for (int x = 0; x < layout.width; ++x)
+        if (before.at(x, y) != after.at(x, y))
+          differing = unite(
+              differing, CellRect{layout.cells.row + y / c.cell.height, layout.cells.column + x / c.cell.width, 1, 1});
+    EXPECT_EQ(cellsShowing(layout, c.pixels, 640, 350), differing);
+  }
+  EXPECT_TRUE(cellsShowing(pictureLayoutFor({10, 20}, 640, 350), {}, 640, 350).empty());
+}
+
+TEST(TerminalPicture, ACropIsTheImageUnderItsCells) {
   const PictureLayout layout = pictureLayoutFor({10, 20}, 640, 350);
   const StripedFrame striped(true);
-  const IndexedImage before = terminalPictureOf(striped.frame, layout);
-  EXPECT_TRUE(changedCells(before, before, layout).empty());
-
-  IndexedImage after = before;
-  after.pixels[static_cast<std::size_t>(2 * 20 + 19) * layout.width + 4 * 10] ^= 1;  // cell row 3, column 5
-  EXPECT_EQ(changedCells(before, after, layout), (CellRect{3, 5, 3, 5}));
-  after.pixels[static_cast<std::size_t>(24 * 20) * layout.width + 79 * 10 + 9] ^= 1;  // row 25, column 80
-  EXPECT_EQ(changedCells(before, after, layout), (CellRect{3, 5, 25, 80}));
-
-  const IndexedImage part = cropped(after, layout, {3, 5, 4, 6});
+  const IndexedImage image = terminalPictureOf(striped.frame, layout);
+  const IndexedImage part = cropped(image, layout, {3, 5, 2, 2});
   EXPECT_EQ(part.width, 20);
   EXPECT_EQ(part.height, 40);
-  EXPECT_EQ(part.at(0, 19), after.at(40, 59));
+  EXPECT_EQ(part.at(0, 19), image.at(40, 59));
+  EXPECT_EQ(part.at(19, 39), image.at(59, 79));
 }
 
 }  // namespace

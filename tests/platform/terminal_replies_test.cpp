@@ -19,12 +19,21 @@ TEST(TerminalReplies, EightBitControlsAreRepliesNotText) {
   };
   const Case cases[] = {
       {"device attributes (CSI)", "\x9b?62;4c", {'[', "?62;4c"}},
-      {"a cell's size", "\x9b" "6;20;10t", {'[', "6;20;10t"}},
+      {"a cell's size",
+       "\x9b"
+       "6;20;10t",
+       {'[', "6;20;10t"}},
       {"the sixel size", "\x9b?2;0;1000;1000S", {'[', "?2;0;1000;1000S"}},
       {"the kitty answer (APC, ST)", "\x9fGi=31;OK\x9c", {'_', "Gi=31;OK"}},
       {"an APC ended the 7-bit way", "\x9fGi=31;OK\x1b\\", {'_', "Gi=31;OK"}},
-      {"a control string (DCS)", "\x90" "1$r0m\x9c", {'P', "1$r0m"}},
-      {"an operating system command (OSC)", "\x9d" "11;rgb:0000/0000/0000\a", {']', "11;rgb:0000/0000/0000"}},
+      {"a control string (DCS)",
+       "\x90"
+       "1$r0m\x9c",
+       {'P', "1$r0m"}},
+      {"an operating system command (OSC)",
+       "\x9d"
+       "11;rgb:0000/0000/0000\a",
+       {']', "11;rgb:0000/0000/0000"}},
   };
   for (const Case& c : cases) {
     for (std::size_t cut = 0; cut <= c.bytes.size(); ++cut) {
@@ -52,11 +61,10 @@ TEST(TerminalReplies, TellsWhenTheBytesSoFarMayBeginAReply) {
     bool reply;
   };
   const Case cases[] = {
-      {"\x1b[?6", true},   {"\x1b[?", true},       {"\x1b[>1;", true},  {"\x1b[4;50", true},
-      {"\x1b[6;", true},   {"\x1b[6", true},       {"\x1b[", true},     {"\x1b_G", true},
-      {"\x1b_", true},     {"\x1bP1$", true},      {"\x9b?62", true},   {"\x9fGi=31", true},
-      {"\x1b", true},      // the Esc key, or a reply's first byte
-      {"\x1b[1;5", false}, // the keys' sequences come whole
+      {"\x1b[?6", true},   {"\x1b[?", true},    {"\x1b[>1;", true}, {"\x1b[4;50", true}, {"\x1b[6;", true},
+      {"\x1b[6", true},    {"\x1b[", true},     {"\x1b_G", true},   {"\x1b_", true},     {"\x1bP1$", true},
+      {"\x9b?62", true},   {"\x9fGi=31", true}, {"\x1b", true},  // the Esc key, or a reply's first byte
+      {"\x1b[1;5", false},                                       // the keys' sequences come whole
       {"\x1b[2", false},   {"\x1bO", false},
   };
   for (const Case& c : cases) {

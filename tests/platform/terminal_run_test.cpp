@@ -51,7 +51,10 @@ TEST(TerminalRun, StaysAtTheMenuAfterCtrlCOrAltWithADigit) {
   const struct {
     const char* what;
     const char* keys;
-  } cases[] = {{"Ctrl+C, a key and not a signal", "\x03"}, {"Alt+1", "\x1b" "1"}};
+  } cases[] = {{"Ctrl+C, a key and not a signal", "\x03"},
+               {"Alt+1",
+                "\x1b"
+                "1"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ProgramOnPty program;
@@ -99,7 +102,9 @@ TEST(TerminalRun, TakesAltWithADigitAtAPauseAsOneKey) {
     for (int row = 1; row <= 25; ++row) rows += program.screen().rowText(row) + "\n";
     return rows;
   };
-  EXPECT_EQ(pageAfter("\x1b" "5"), pageAfter("x"));
+  EXPECT_EQ(pageAfter("\x1b"
+                      "5"),
+            pageAfter("x"));
 }
 
 TEST(TerminalRun, LeavesTheTerminalAsItWasAfterABreakInLineInput) {

@@ -80,7 +80,8 @@ class AtTheDesktop {
     XFlush(connection_);
     std::string text;
     XEvent event;
-    const bool answered = eventually([&] { return XCheckTypedWindowEvent(connection_, asker, SelectionNotify, &event); });
+    const bool answered =
+        eventually([&] { return XCheckTypedWindowEvent(connection_, asker, SelectionNotify, &event); });
     if (answered && event.xselection.property != None) {
       Atom type = None;
       int format = 0;
@@ -101,8 +102,8 @@ class AtTheDesktop {
   Display* connection_;
 };
 
-#define START_DISPLAY(display, ...)                                 \
-  VirtualDisplay display{__VA_ARGS__};                              \
+#define START_DISPLAY(display, ...)                                  \
+  VirtualDisplay display{__VA_ARGS__};                               \
   if (!display.installed()) GTEST_SKIP() << "Xvfb is not installed"; \
   ASSERT_TRUE(display.running())
 

@@ -11,8 +11,8 @@
 // full screen and back.
 namespace {
 
-#define START_DISPLAY(display, ...)                                 \
-  VirtualDisplay display{__VA_ARGS__};                              \
+#define START_DISPLAY(display, ...)                                  \
+  VirtualDisplay display{__VA_ARGS__};                               \
   if (!display.installed()) GTEST_SKIP() << "Xvfb is not installed"; \
   ASSERT_TRUE(display.running())
 
@@ -99,9 +99,8 @@ TEST(WindowRun, AltEnterShowsTheWholePictureFullScreenAndBackWithoutAWindowManag
   }
 
   display.pressTogether(window, {"Alt_L", "Return"});
-  const bool back = waitUntilShown([&] {
-    return display.placeOf(window) == windowed && display.look(windowed) == menu;
-  });
+  const bool back =
+      waitUntilShown([&] { return display.placeOf(window) == windowed && display.look(windowed) == menu; });
   EXPECT_TRUE(back) << "the window is not back at " << windowed << " with the picture it showed before full screen";
 }
 

@@ -14,10 +14,9 @@ TEST(AskAdapter, OnlyTheEKeyWithOrWithoutShiftGivesEga) {
     AdapterKind kind;
   };
   const Case cases[] = {
-      {"e", AdapterKind::Ega},     {"E", AdapterKind::Ega},   {"c", AdapterKind::Cga},
-      {"C", AdapterKind::Cga},     {"x", AdapterKind::Cga},   {"Up", AdapterKind::Cga},
-      {"Enter", AdapterKind::Cga}, {"Esc", AdapterKind::Cga}, {"2", AdapterKind::Cga},
-      {"F5", AdapterKind::Cga},
+      {"e", AdapterKind::Ega}, {"E", AdapterKind::Ega},  {"c", AdapterKind::Cga},     {"C", AdapterKind::Cga},
+      {"x", AdapterKind::Cga}, {"Up", AdapterKind::Cga}, {"Enter", AdapterKind::Cga}, {"Esc", AdapterKind::Cga},
+      {"2", AdapterKind::Cga}, {"F5", AdapterKind::Cga},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);

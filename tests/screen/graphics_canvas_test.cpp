@@ -93,12 +93,21 @@ TEST(GraphicsCanvas, ColourNumbersAreMappedPerModeAndNeverFail) {
     int stored;
   };
   const Case cases[] = {
-      {AdapterKind::Cga, 0, 0},   {AdapterKind::Cga, 1, 15},  {AdapterKind::Cga, 2, 15},
-      {AdapterKind::Cga, 15, 15}, {AdapterKind::Cga, 99, 15}, {AdapterKind::Cga, -1, 15},
+      {AdapterKind::Cga, 0, 0},
+      {AdapterKind::Cga, 1, 15},
+      {AdapterKind::Cga, 2, 15},
+      {AdapterKind::Cga, 15, 15},
+      {AdapterKind::Cga, 99, 15},
+      {AdapterKind::Cga, -1, 15},
       {AdapterKind::Cga, std::nullopt, 15},
-      {AdapterKind::Ega, 0, 0},   {AdapterKind::Ega, 2, 2},   {AdapterKind::Ega, 14, 14},
-      {AdapterKind::Ega, 15, 15}, {AdapterKind::Ega, 16, 15}, {AdapterKind::Ega, 255, 15},
-      {AdapterKind::Ega, -3, 0},  {AdapterKind::Ega, std::nullopt, 15},
+      {AdapterKind::Ega, 0, 0},
+      {AdapterKind::Ega, 2, 2},
+      {AdapterKind::Ega, 14, 14},
+      {AdapterKind::Ega, 15, 15},
+      {AdapterKind::Ega, 16, 15},
+      {AdapterKind::Ega, 255, 15},
+      {AdapterKind::Ega, -3, 0},
+      {AdapterKind::Ega, std::nullopt, 15},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(nameOf(c.kind)) + " colour " + (c.color ? std::to_string(*c.color) : "default"));
@@ -118,9 +127,8 @@ TEST(GraphicsCanvasMapping, WorldPointsGoToTheNearestPixelWithHalvesToEven) {
     PixelPoint pixel;
   };
   const Case cases[] = {
-      {-50, 0, {230, 100}},   {0, 0, {320, 100}},     {100, 100, {500, 49}},
-      {-50, 50, {230, 75}},   {-100, -100, {140, 151}}, {50, -50, {410, 125}},
-      {-100, 100, {140, 49}}, {300, -300, {860, 253}},
+      {-50, 0, {230, 100}},     {0, 0, {320, 100}},    {100, 100, {500, 49}},  {-50, 50, {230, 75}},
+      {-100, -100, {140, 151}}, {50, -50, {410, 125}}, {-100, 100, {140, 49}}, {300, -300, {860, 253}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
@@ -199,14 +207,38 @@ TEST(GraphicsCanvasViewport, BadRectanglesAndWindowsAreIllegalFunctionCalls) {
     std::function<void(GraphicsCanvas&)> call;
   };
   const Case cases[] = {
-      {"equal x", AdapterKind::Ega, [](GraphicsCanvas& c) { c.setViewport({10, 10, 10, 20}); }},
-      {"equal y", AdapterKind::Ega, [](GraphicsCanvas& c) { c.setViewport({10, 20, 30, 20}); }},
-      {"x beyond 639", AdapterKind::Ega, [](GraphicsCanvas& c) { c.setViewport({10, 10, 640, 20}); }},
-      {"y beyond 349", AdapterKind::Ega, [](GraphicsCanvas& c) { c.setViewport({10, 10, 20, 350}); }},
-      {"y beyond 199", AdapterKind::Cga, [](GraphicsCanvas& c) { c.setViewport({10, 10, 20, 200}); }},
-      {"negative x", AdapterKind::Cga, [](GraphicsCanvas& c) { c.setViewport({-1, 10, 20, 30}); }},
-      {"window of equal x", AdapterKind::Ega, [](GraphicsCanvas& c) { c.setWorldWindow({5, -1, 5, 1}); }},
-      {"window of equal y", AdapterKind::Cga, [](GraphicsCanvas& c) { c.setWorldWindow({-1, 2, 1, 2}); }},
+      {"equal x", AdapterKind::Ega,
+       [](GraphicsCanvas& c) {
+         c.setViewport({10, 10, 10, 20});
+       }},
+      {"equal y", AdapterKind::Ega,
+       [](GraphicsCanvas& c) {
+         c.setViewport({10, 20, 30, 20});
+       }},
+      {"x beyond 639", AdapterKind::Ega,
+       [](GraphicsCanvas& c) {
+         c.setViewport({10, 10, 640, 20});
+       }},
+      {"y beyond 349", AdapterKind::Ega,
+       [](GraphicsCanvas& c) {
+         c.setViewport({10, 10, 20, 350});
+       }},
+      {"y beyond 199", AdapterKind::Cga,
+       [](GraphicsCanvas& c) {
+         c.setViewport({10, 10, 20, 200});
+       }},
+      {"negative x", AdapterKind::Cga,
+       [](GraphicsCanvas& c) {
+         c.setViewport({-1, 10, 20, 30});
+       }},
+      {"window of equal x", AdapterKind::Ega,
+       [](GraphicsCanvas& c) {
+         c.setWorldWindow({5, -1, 5, 1});
+       }},
+      {"window of equal y", AdapterKind::Cga,
+       [](GraphicsCanvas& c) {
+         c.setWorldWindow({-1, 2, 1, 2});
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -265,12 +297,9 @@ TEST(GraphicsCanvasLines, ALineIsTheBresenhamLineWithBothEndsInEitherDirection) 
     const char* art;
   };
   const Case cases[] = {
-      {{0, 0}, {5, 2}, "\n##....\n..##..\n....##"},
-      {{5, 2}, {0, 0}, "\n##....\n..##..\n....##"},
-      {{0, 0}, {4, 1}, "\n###...\n...##.\n......"},
-      {{1, 0}, {3, 2}, "\n.#....\n..#...\n...#.."},
-      {{2, 2}, {2, 2}, "\n......\n......\n..#..."},
-      {{5, 0}, {0, 0}, "\n######\n......\n......"},
+      {{0, 0}, {5, 2}, "\n##....\n..##..\n....##"}, {{5, 2}, {0, 0}, "\n##....\n..##..\n....##"},
+      {{0, 0}, {4, 1}, "\n###...\n...##.\n......"}, {{1, 0}, {3, 2}, "\n.#....\n..#...\n...#.."},
+      {{2, 2}, {2, 2}, "\n......\n......\n..#..."}, {{5, 0}, {0, 0}, "\n######\n......\n......"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.art);
@@ -290,7 +319,7 @@ TEST(GraphicsCanvasLines, AClippedLineHitsExactlyThePixelsOfTheWholeLineInsideTh
     PixelPoint from, to;
   };
   const Case cases[] = {
-      {{0, 0}, {639, 199}},  {{639, 3}, {2, 190}},  {{150, 0}, {250, 199}}, {{-4000, 97}, {4000, 103}},
+      {{0, 0}, {639, 199}},        {{639, 3}, {2, 190}},    {{150, 0}, {250, 199}}, {{-4000, 97}, {4000, 103}},
       {{200, -9000}, {203, 9000}}, {{120, 60}, {280, 140}}, {{0, 100}, {639, 100}},
   };
   for (const Case& c : cases) {
@@ -383,8 +412,7 @@ TEST(GraphicsCanvasCircles, ARadiusOfFiftyReachesNinetyAcrossAndTheModesHeightUp
 TEST(GraphicsCanvasCircles, ASmallRoundCircleIsTheMidpointCircle) {
   GraphicsCanvas canvas = canvasIn(AdapterKind::Ega);
   canvas.drawCircle(3, 3, 3, {.aspect = 1.0f});
-  EXPECT_EQ(pixelArt(canvas, 0, 0, 6, 6),
-            "\n..###..\n.#...#.\n#.....#\n#.....#\n#.....#\n.#...#.\n..###..");
+  EXPECT_EQ(pixelArt(canvas, 0, 0, 6, 6), "\n..###..\n.#...#.\n#.....#\n#.....#\n#.....#\n.#...#.\n..###..");
   GraphicsCanvas dot = canvasIn(AdapterKind::Ega);
   dot.drawCircle(3, 3, 0);
   EXPECT_EQ(pixelArt(dot, 2, 2, 4, 4), "\n...\n.#.\n...");
@@ -397,8 +425,7 @@ TEST(GraphicsCanvasCircles, TheAspectSqueezesTheVerticalOrTheHorizontalHalfAxis)
   };
   // Radius 40 pixels, no window.
   const Case cases[] = {
-      {1.0f, 40, 40},   {0.5f, 40, 20},  {2.0f, 20, 40},
-      {0.25f, 40, 10},  {4.0f, 10, 40},  {0.0f, 40, 0},
+      {1.0f, 40, 40}, {0.5f, 40, 20}, {2.0f, 20, 40}, {0.25f, 40, 10}, {4.0f, 10, 40}, {0.0f, 40, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.aspect);

@@ -23,10 +23,10 @@ TEST(KeptFrame, ChangedCellsAreBoundedByOneRectangle) {
   };
   const Case cases[] = {
       {"none", {}, CellRect{}},
-      {"one", {{7, 40}}, CellRect{7, 40, 7, 40}},
+      {"one", {{7, 40}}, CellRect{7, 40, 1, 1}},
       {"corners", {{1, 80}, {25, 1}}, CellRect{1, 1, 25, 80}},
-      {"two in a row", {{12, 3}, {12, 9}}, CellRect{12, 3, 12, 9}},
-      {"a column apart", {{2, 30}, {9, 31}, {5, 29}}, CellRect{2, 29, 9, 31}},
+      {"two in a row", {{12, 3}, {12, 9}}, CellRect{12, 3, 1, 7}},
+      {"a column apart", {{2, 30}, {9, 31}, {5, 29}}, CellRect{2, 29, 8, 3}},
   };
   const KeptFrame before(DisplayMode::Text);
   for (const Case& c : cases) {
@@ -41,16 +41,29 @@ TEST(KeptFrame, ChangedCellsAreBoundedByOneRectangle) {
   }
 }
 
-TEST(KeptFrame, ChangedPixelsAreBoundedByTheirRows) {
+TEST(KeptFrame, ChangedPixelsAreBoundedByOneRectangle) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, int>> changed;  // x, y
+    PixelRect expected;
+  };
+  const Case cases[] = {
+      {"none", {}, PixelRect{}},
+      {"one", {{300, 150}}, PixelRect{300, 150, 1, 1}},
+      {"corners", {{639, 0}, {0, 199}}, PixelRect{0, 0, 640, 200}},
+      {"a glyph's worth", {{17, 40}, {23, 47}, {20, 44}}, PixelRect{17, 40, 7, 8}},
+  };
   const KeptFrame before(DisplayMode::Cga);
-  KeptFrame after = before;
-  after.pixel(639, 17) = 15;
-  after.pixel(0, 101) = 15;
-  const FrameChange change = before.changeTo(after.view());
-  EXPECT_EQ(change.pixels, (PixelRows{17, 101}));
-  EXPECT_TRUE(change.cells.empty());
-  EXPECT_TRUE(change.picture());
-  EXPECT_FALSE(change.cursor);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KeptFrame after = before;
+    for (const auto& [x, y] : c.changed) after.pixel(x, y) = 15;
+    const FrameChange change = before.changeTo(after.view());
+    EXPECT_EQ(change.pixels, c.expected);
+    EXPECT_TRUE(change.cells.empty());
+    EXPECT_EQ(change.picture(), !c.changed.empty());
+    EXPECT_FALSE(change.cursor);
+  }
 }
 
 TEST(KeptFrame, ANewModeChangesEverything) {
@@ -59,7 +72,7 @@ TEST(KeptFrame, ANewModeChangesEverything) {
   const FrameChange change = text.changeTo(ega.view());
   EXPECT_TRUE(change.layout);
   EXPECT_EQ(change.cells, (CellRect{1, 1, kRows, kColumns}));
-  EXPECT_EQ(change.pixels, (PixelRows{0, 349}));
+  EXPECT_EQ(change.pixels, (PixelRect{0, 0, 640, 350}));
   EXPECT_NE(text, ega);
   EXPECT_TRUE(ega.changeTo(KeptFrame(DisplayMode::Cga).view()).layout);
 }
@@ -100,6 +113,84 @@ TEST(KeptFrame, KeepingAFrameReplacesWhatWasKept) {
   kept.keep(KeptFrame(DisplayMode::Text).view());
   EXPECT_TRUE(kept.pixels.empty());
   EXPECT_EQ(kept.view().pixels, nullptr);
+}
+
+TEST(FrameTracker, TheFirstFrameAndOneAfterForgettingChangeEverything) {
+  KeptFrame page(DisplayMode::Ega);
+  page.pixel(3, 4) = 12;
+  page.cursor = {25, 10, true, false};
+  FrameTracker tracker;
+  EXPECT_FALSE(tracker.holdsFrame());
+  struct Step {
+    const char* name;
+    bool forget;
+    bool layout;
+    bool cursor;
+  };
+  const Step steps[] = {
+      {"the first frame", false, true, true},
+      {"the same frame again", false, false, false},
+      {"after forgetting", true, true, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    if (step.forget) tracker.forget();
+    const FrameChange change = tracker.show(page.view());
+    EXPECT_EQ(change.layout, step.layout);
+    EXPECT_EQ(change.cursor, step.cursor);
+    EXPECT_EQ(change.pixels, (step.layout ? PixelRect{0, 0, 640, 350} : PixelRect{}));
+    EXPECT_TRUE(tracker.holdsFrame());
+    EXPECT_EQ(tracker.shown(), page);
+  }
+}
+
+TEST(FrameTracker, SaysWhatEachFrameChangesFromTheLastShown) {
+  KeptFrame page(DisplayMode::Ega);
+  FrameTracker tracker;
+  tracker.show(page.view());
+  struct Step {
+    const char* name;
+    void (*edit)(KeptFrame&);
+    CellRect cells;
+    PixelRect pixels;
+    bool cursor;
+  };
+  const Step steps[] = {
+      {"a character printed",
+       [](KeptFrame& f) {
+         f.cell(25, 18).code = '7';
+         f.pixel(137, 340) = 15;
+       },
+       {25, 18, 1, 1},
+       {137, 340, 1, 1},
+       false},
+      {"nothing", [](KeptFrame&) {}, {}, {}, false},
+      {"the cursor shown",
+       [](KeptFrame& f) {
+         f.cursor = {25, 19, true, false};
+       },
+       {},
+       {},
+       true},
+      {"the cursor moved, a pixel lit",
+       [](KeptFrame& f) {
+         f.cursor.column = 20;
+         f.pixel(0, 0) = 1;
+       },
+       {},
+       {0, 0, 1, 1},
+       true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.edit(page);
+    const FrameChange change = tracker.show(page.view());
+    EXPECT_FALSE(change.layout);
+    EXPECT_EQ(change.cells, step.cells);
+    EXPECT_EQ(change.pixels, step.pixels);
+    EXPECT_EQ(change.cursor, step.cursor);
+    EXPECT_EQ(tracker.shown(), page);
+  }
 }
 
 }  // namespace

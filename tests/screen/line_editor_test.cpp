@@ -76,14 +76,10 @@ TEST(LineEditor, DelDeletesTheCharacterUnderTheCursor) {
 
 TEST(LineEditor, ArrowsHomeAndEndMoveAndRightAtTheEndAppendsABlank) {
   const Case cases[] = {
-      {"\"abc\" Left Left", "abc", 1, false},
-      {"Left", "", 0, false},
-      {"\"abc\" Home Right", "abc", 1, false},
-      {"\"ab\" Right", "ab ", 3, false},
-      {"Right Right", "  ", 2, false},
-      {"\"abc\" Home End", "abc", 3, false},
-      {"\"abc\" Ctrl+K", "abc", 0, false},
-      {"\"abc\" Ctrl+K Ctrl+N", "abc", 3, false},
+      {"\"abc\" Left Left", "abc", 1, false},  {"Left", "", 0, false},
+      {"\"abc\" Home Right", "abc", 1, false}, {"\"ab\" Right", "ab ", 3, false},
+      {"Right Right", "  ", 2, false},         {"\"abc\" Home End", "abc", 3, false},
+      {"\"abc\" Ctrl+K", "abc", 0, false},     {"\"abc\" Ctrl+K Ctrl+N", "abc", 3, false},
   };
   expectCases(std::begin(cases), std::end(cases));
 }

@@ -239,12 +239,9 @@ TEST(LineInput, InputNumberGivesTheTypedNumber) {
     float value;
   };
   const Case cases[] = {
-      {"3 0 Enter", 30},
-      {"Enter", 0},
-      {"Space Space Enter", 0},
-      {"\"-2.5\" Space Enter", -2.5f},
-      {"\"&H1F\" Enter", 31},
-      {"\"1E3\" Enter", 1000},
+      {"3 0 Enter", 30},        {"Enter", 0},
+      {"Space Space Enter", 0}, {"\"-2.5\" Space Enter", -2.5f},
+      {"\"&H1F\" Enter", 31},   {"\"1E3\" Enter", 1000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);

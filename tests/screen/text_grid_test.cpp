@@ -103,15 +103,15 @@ TEST(TextGrid, AStringThatDoesNotFitTheRestOfTheRowStartsOnTheNext) {
   struct Case {
     int column;
     std::string text;
-    int row;           // where the text starts
+    int row;  // where the text starts
     int startColumn;
     int cursorColumn;  // after it
   };
   const Case cases[] = {
       {79, "abc", 6, 1, 4},
-      {78, "abc", 5, 78, 81},  // exactly the room left: it stays
+      {78, "abc", 5, 78, 81},   // exactly the room left: it stays
       {1, ruler(85), 5, 1, 6},  // from column 1 a long text just wraps
-      {50, "", 5, 50, 50},     // the empty string never moves on
+      {50, "", 5, 50, 50},      // the empty string never moves on
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text + " at " + std::to_string(c.column));

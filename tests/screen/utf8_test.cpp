@@ -35,8 +35,14 @@ TEST(Utf8, DecodesTheFirstCharacterStrictly) {
       {"a lead byte for values past U+10FFFF", "\xF5\x80\x80\x80", 1, std::nullopt},
       {"a byte that never occurs", "\xFF", 1, std::nullopt},
       {"a stray continuation byte", "\x80", 1, std::nullopt},
-      {"a lead byte before a letter", "\xC3" "A", 1, std::nullopt},
-      {"three bytes of four before a letter", "\xF0\x9F\x98" "A", 3, std::nullopt},
+      {"a lead byte before a letter",
+       "\xC3"
+       "A",
+       1, std::nullopt},
+      {"three bytes of four before a letter",
+       "\xF0\x9F\x98"
+       "A",
+       3, std::nullopt},
       {"a lead byte that has not all arrived", "\xC3", 0, std::nullopt},
       {"two bytes of three", "\xE2\x88", 0, std::nullopt},
       {"three bytes of four", "\xF0\x9F\x98", 0, std::nullopt},

@@ -124,7 +124,7 @@ TEST(ReadNumber, TellsWhereTheNumberEndsAndWhetherThereWasOne) {
   };
   const Reading cases[] = {
       {"12abc", 2, true}, {"  -1.5E+3 ", 9, true}, {"abc", 0, false}, {"+", 1, false},
-      {"&H1F!", 4, true}, {"&H", 2, false},          {"1E", 2, true},   {"", 0, false},
+      {"&H1F!", 4, true}, {"&H", 2, false},        {"1E", 2, true},   {"", 0, false},
   };
   for (const Reading& c : cases) {
     SCOPED_TRACE(c.text);

@@ -39,9 +39,7 @@ HeadlessRun runLesson(const std::string& adapterKey) {
 }
 
 // Page `number` (1-8) of a run of the lesson.
-const Snapshot& pageOf(const HeadlessRun& run, int number) {
-  return pageShowing(run.waits, kPageTexts[number - 1]);
-}
+const Snapshot& pageOf(const HeadlessRun& run, int number) { return pageShowing(run.waits, kPageTexts[number - 1]); }
 
 class SolidLesson : public ::testing::TestWithParam<const char*> {};
 
@@ -49,34 +47,68 @@ TEST_P(SolidLesson, PlacesHeadingsLabelsFormulasAndTheTable) {
   const HeadlessRun run = runLesson(GetParam());
   EXPECT_FALSE(run.keysExhausted);
   const Placed cases[] = {
-      {1, 1, 21, kNarrow}, {2, 1, 21, kNarrow}, {3, 2, 19, kWide}, {4, 2, 19, kNarrow},
-      {5, 2, 19, kNarrow}, {6, 2, 19, kWide},   {7, 2, 19, kWide}, {8, 2, 19, kWide},
+      {1, 1, 21, kNarrow},
+      {2, 1, 21, kNarrow},
+      {3, 2, 19, kWide},
+      {4, 2, 19, kNarrow},
+      {5, 2, 19, kNarrow},
+      {6, 2, 19, kWide},
+      {7, 2, 19, kWide},
+      {8, 2, 19, kWide},
       {2, 3, 4, "First we will consider solids with flat surfaces. These will"},
-      {2, 4, 4, "include:"}, {2, 5, 17, "Rectangular solids"}, {2, 6, 17, "Pyramids"},
+      {2, 4, 4, "include:"},
+      {2, 5, 17, "Rectangular solids"},
+      {2, 6, 17, "Pyramids"},
       {2, 7, 17, "Regular Polyhedrons"},
       {2, 13, 2, "( from this point on graphics are needed Press C for CGA or E for EGA)"},
       {2, 25, 26, "Press C or E to continue"},
-      {3, 18, 30, "A"}, {3, 14, 45, "B"}, {3, 17, 49, "C"},
-      {3, 21, 7, "Surface Area = 2*(A*B + B*C + A*C)"}, {3, 22, 7, "Volume = A*B*C"},
+      {3, 18, 30, "A"},
+      {3, 14, 45, "B"},
+      {3, 17, 49, "C"},
+      {3, 21, 7, "Surface Area = 2*(A*B + B*C + A*C)"},
+      {3, 22, 7, "Volume = A*B*C"},
       {3, 23, 7, "All angles are 90 degrees."},
-      {4, 18, 30, "A"}, {4, 14, 30, "H"}, {4, 17, 49, "B"}, {4, 21, 7, "Volume = 1/3*(A*B)*H"},
-      {5, 11, 8, "Name"}, {5, 11, 25, "Faces"}, {5, 11, 48, "Surface Area"}, {5, 11, 64, "Volume"},
-      {5, 13, 8, "Tetrahedron"}, {5, 13, 25, "4 equil. triangles"}, {5, 13, 48, "1.732*l*l"},
+      {4, 18, 30, "A"},
+      {4, 14, 30, "H"},
+      {4, 17, 49, "B"},
+      {4, 21, 7, "Volume = 1/3*(A*B)*H"},
+      {5, 11, 8, "Name"},
+      {5, 11, 25, "Faces"},
+      {5, 11, 48, "Surface Area"},
+      {5, 11, 64, "Volume"},
+      {5, 13, 8, "Tetrahedron"},
+      {5, 13, 25, "4 equil. triangles"},
+      {5, 13, 48, "1.732*l*l"},
       {5, 13, 63, "0.118*l*l*l"},
-      {5, 14, 8, "Cube"}, {5, 14, 25, "6 squares"}, {5, 14, 48, "6.000  ''"}, {5, 14, 63, "1.000  ''"},
-      {5, 15, 8, "Octahedron"}, {5, 15, 25, "8 equil. triangles"}, {5, 15, 48, "3.464  ''"},
+      {5, 14, 8, "Cube"},
+      {5, 14, 25, "6 squares"},
+      {5, 14, 48, "6.000  ''"},
+      {5, 14, 63, "1.000  ''"},
+      {5, 15, 8, "Octahedron"},
+      {5, 15, 25, "8 equil. triangles"},
+      {5, 15, 48, "3.464  ''"},
       {5, 15, 63, "0.471  ''"},
-      {5, 16, 8, "Dodecahedron"}, {5, 16, 24, "12 pentagons"}, {5, 16, 47, "20.646  ''"},
+      {5, 16, 8, "Dodecahedron"},
+      {5, 16, 24, "12 pentagons"},
+      {5, 16, 47, "20.646  ''"},
       {5, 16, 63, "7.663  ''"},
-      {5, 17, 8, "Icosahedron"}, {5, 17, 24, "20 equil. triangles"}, {5, 17, 48, "8.660  ''"},
+      {5, 17, 8, "Icosahedron"},
+      {5, 17, 24, "20 equil. triangles"},
+      {5, 17, 48, "8.660  ''"},
       {5, 17, 63, "2.182  ''"},
       {5, 19, 11, "l = the length of a side of one of the composing figures"},
-      {6, 18, 30, "R"}, {6, 14, 43, "H"}, {6, 21, 7, "Surface Area = 2*\xE3*R*H"},
+      {6, 18, 30, "R"},
+      {6, 14, 43, "H"},
+      {6, 21, 7, "Surface Area = 2*\xE3*R*H"},
       {6, 22, 7, "Volume = \xE3*H*R*R"},
-      {7, 18, 30, "R"}, {7, 14, 43, "H"}, {7, 21, 7, "Surface Area = \xE3*R*\xFB(H*H + R*R)"},
+      {7, 18, 30, "R"},
+      {7, 14, 43, "H"},
+      {7, 21, 7, "Surface Area = \xE3*R*\xFB(H*H + R*R)"},
       {7, 22, 7, "Volume = 1/3*\xE3*H*R*R"},
-      {8, 18, 30, "R"}, {8, 21, 51, "Surface Area = 4 * \xE3 * R * R"},
-      {8, 22, 51, "Volume = 4/3 * \xE3 * R * R * R"}, {8, 24, 41, "This ends the review of solid geometry."},
+      {8, 18, 30, "R"},
+      {8, 21, 51, "Surface Area = 4 * \xE3 * R * R"},
+      {8, 22, 51, "Volume = 4/3 * \xE3 * R * R * R"},
+      {8, 24, 41, "This ends the review of solid geometry."},
   };
   for (const Placed& c : cases) {
     SCOPED_TRACE("page " + std::to_string(c.page) + " row " + std::to_string(c.row) + ": " + c.text);
@@ -98,8 +130,12 @@ TEST_P(SolidLesson, FillsTheProseRowsAndNeverScrolls) {
   };
   const Rows pages[] = {
       {1, 4, {3, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18}, {2, 7, 11, 19, 20, 21, 22, 23, 24}},
-      {3, 3, {4, 5, 6, 7, 8}, {1, 3}}, {4, 3, {4, 5, 6, 7, 8}, {1, 3}}, {5, 3, {4, 5, 6, 7, 8}, {1, 3, 9, 10, 12, 18}},
-      {6, 3, {4, 5, 6, 7, 8}, {1, 3}}, {7, 3, {4, 5, 6, 7, 8}, {1, 3}}, {8, 3, {4, 5, 6, 7, 8}, {1, 3}},
+      {3, 3, {4, 5, 6, 7, 8}, {1, 3}},
+      {4, 3, {4, 5, 6, 7, 8}, {1, 3}},
+      {5, 3, {4, 5, 6, 7, 8}, {1, 3, 9, 10, 12, 18}},
+      {6, 3, {4, 5, 6, 7, 8}, {1, 3}},
+      {7, 3, {4, 5, 6, 7, 8}, {1, 3}},
+      {8, 3, {4, 5, 6, 7, 8}, {1, 3}},
   };
   for (const Rows& p : pages) {
     const Snapshot& page = pageOf(run, p.page);

@@ -151,8 +151,8 @@ TEST(TrigCalculator, ChoosesTheFunctionWhateverTheCaseAndTheBlanksAroundTheLette
     std::string anglePrompt;
   };
   const Case cases[] = {
-      {"s", "Enter angle in degrees for sine"},      {"c", "Enter angle in degrees for cosine"},
-      {"t", "Enter angle in degrees for tangent"},   {" s ", "Enter angle in degrees for sine"},
+      {"s", "Enter angle in degrees for sine"},       {"c", "Enter angle in degrees for cosine"},
+      {"t", "Enter angle in degrees for tangent"},    {" s ", "Enter angle in degrees for sine"},
       {"   T", "Enter angle in degrees for tangent"}, {"\"c\"", "Enter angle in degrees for cosine"},
   };
   for (const Case& c : cases) {
@@ -207,7 +207,6 @@ TEST(TrigCalculator, ABadAngleIsAskedForAgainAndTheRowsBelowMoveDown) {
     EXPECT_EQ(screen.cursor.column, 27);
   }
 }
-
 
 TEST(TrigCalculator, AContinueReplyWithACommaIsAskedForAgain) {
   const HeadlessRun run = runHeadless(runTrigCalculator, "S Enter \"30\" Enter \"a,b\" Enter");

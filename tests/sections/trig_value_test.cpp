@@ -21,18 +21,18 @@ std::string nameOf(const Case& c) {
 
 TEST(TrigValue, IsExactWhereTheValueIsZeroOneHalfOrOne) {
   const Case cases[] = {
-      {TrigFunction::Sine, 0.0f, 0},        {TrigFunction::Cosine, 0.0f, 1},
-      {TrigFunction::Tangent, 0.0f, 0},     {TrigFunction::Sine, 30.0f, 0.5},
-      {TrigFunction::Sine, -30.0f, -0.5},   {TrigFunction::Cosine, 60.0f, 0.5},
-      {TrigFunction::Cosine, 90.0f, 0},     {TrigFunction::Sine, 90.0f, 1},
-      {TrigFunction::Tangent, 45.0f, 1},    {TrigFunction::Tangent, -45.0f, -1},
-      {TrigFunction::Tangent, 135.0f, -1},  {TrigFunction::Sine, 150.0f, 0.5},
-      {TrigFunction::Sine, 180.0f, 0},      {TrigFunction::Cosine, 180.0f, -1},
+      {TrigFunction::Sine, 0.0f, 0},         {TrigFunction::Cosine, 0.0f, 1},
+      {TrigFunction::Tangent, 0.0f, 0},      {TrigFunction::Sine, 30.0f, 0.5},
+      {TrigFunction::Sine, -30.0f, -0.5},    {TrigFunction::Cosine, 60.0f, 0.5},
+      {TrigFunction::Cosine, 90.0f, 0},      {TrigFunction::Sine, 90.0f, 1},
+      {TrigFunction::Tangent, 45.0f, 1},     {TrigFunction::Tangent, -45.0f, -1},
+      {TrigFunction::Tangent, 135.0f, -1},   {TrigFunction::Sine, 150.0f, 0.5},
+      {TrigFunction::Sine, 180.0f, 0},       {TrigFunction::Cosine, 180.0f, -1},
       {TrigFunction::Cosine, -120.0f, -0.5}, {TrigFunction::Sine, 210.0f, -0.5},
-      {TrigFunction::Sine, 270.0f, -1},     {TrigFunction::Sine, 360.0f, 0},
-      {TrigFunction::Tangent, 360.0f, 0},   {TrigFunction::Cosine, 720.0f, 1},
+      {TrigFunction::Sine, 270.0f, -1},      {TrigFunction::Sine, 360.0f, 0},
+      {TrigFunction::Tangent, 360.0f, 0},    {TrigFunction::Cosine, 720.0f, 1},
       {TrigFunction::Cosine, -1e30f, -0.5},  // the float nearest 1e30 is 120 past a whole turn
-      {TrigFunction::Sine, 0x2Dp120f, 0},   // 45 times 2^120, a multiple of 360
+      {TrigFunction::Sine, 0x2Dp120f, 0},    // 45 times 2^120, a multiple of 360
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(nameOf(c));

@@ -14,9 +14,9 @@ namespace {
 using Action = SteeredBackend::Action;
 
 struct Stop {
-  std::size_t at;      // the keys taken to the wait
+  std::size_t at;  // the keys taken to the wait
   KeptFrame frame;
-  int presents;        // frames presented since the stop before
+  int presents;  // frames presented since the stop before
   std::string title;
 };
 
@@ -121,8 +121,7 @@ TEST(Guide, KeysThatChangeNothingAreLeftOutOfTheJourney) {
 TEST(Guide, TellsTheFrontEndOfANewPlaceAndOfTypingWithinALine) {
   const Scripted run = runScripted(keysOf("a a 7 S") + std::vector{kBack, kMenu});
   const std::vector<std::string> expected = {
-      "replace j:",  "replace j:a",  "push j:aa", "push j:aa7",
-      "replace j:aa7S", "replace j:aa7", "push j:aa",
+      "replace j:", "replace j:a", "push j:aa", "push j:aa7", "replace j:aa7S", "replace j:aa7", "push j:aa",
   };
   EXPECT_EQ(run.entries, expected);
 }

@@ -83,7 +83,7 @@ std::vector<SectionWalk> everySection(const std::string& anyKey) {
     for (const char* step : {"S", angle, ""}) answers.push_back(step);
   answers.push_back("Q");
   return {
-      {1, anyKey, {}},      {2, anyKey, polygons}, {3, anyKey, {}}, {4, anyKey, {}},
-      {5, anyKey, {}},      {6, anyKey, {}},       {7, anyKey, answers}, {8, anyKey, {}},
+      {1, anyKey, {}}, {2, anyKey, polygons}, {3, anyKey, {}},      {4, anyKey, {}},
+      {5, anyKey, {}}, {6, anyKey, {}},       {7, anyKey, answers}, {8, anyKey, {}},
   };
 }

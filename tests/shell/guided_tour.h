@@ -35,9 +35,9 @@ struct Visit {
 
 struct Tour {
   std::map<std::size_t, Visit> firstShown;  // the walk: each wait as first shown
-  Journey walked;                            // the journey at the walk's end
-  std::vector<Visit> afterLegs;              // each wait after a navigation
-  int presents = 0;                          // frames presented, in all
+  Journey walked;                           // the journey at the walk's end
+  std::vector<Visit> afterLegs;             // each wait after a navigation
+  int presents = 0;                         // frames presented, in all
 };
 
 // Runs the whole program through a Guide on a steered backend: the walk, then

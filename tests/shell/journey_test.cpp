@@ -8,7 +8,9 @@
 
 namespace {
 
-std::string nameOf(const SectionWalk& walk) { return "section " + std::to_string(walk.choice) + " with " + walk.anyKey; }
+std::string nameOf(const SectionWalk& walk) {
+  return "section " + std::to_string(walk.choice) + " with " + walk.anyKey;
+}
 
 // The places of a journey from its end back to its first, the way Back goes.
 std::vector<std::size_t> placesBackward(const Journey& journey) {

@@ -16,12 +16,18 @@ TEST(MainMenu, DrawsEveryRowAtItsColumn) {
     std::string text;
   };
   const Case cases[] = {
-      {2, 24, "****    Axiomatica   ****"},  {4, 32, "Main Menu"},
-      {6, 25, "1  How to Use Axiomatica"},   {8, 25, "2  Geometry on a Plane - 2 Dimensions"},
-      {10, 25, "3  Geometry in Space - 3 Dimensions"}, {12, 25, "4  Introduction to Trigonometry"},
-      {14, 25, "5  Terms Used in Geometry"}, {16, 25, "6  History of Geometry"},
-      {18, 25, "7  Trigonometric Function Calculator"}, {20, 25, "8  Sample Problems and Answers"},
-      {22, 25, "9  Exit Program"},           {24, 25, "Press # of Your Choice"},
+      {2, 24, "****    Axiomatica   ****"},
+      {4, 32, "Main Menu"},
+      {6, 25, "1  How to Use Axiomatica"},
+      {8, 25, "2  Geometry on a Plane - 2 Dimensions"},
+      {10, 25, "3  Geometry in Space - 3 Dimensions"},
+      {12, 25, "4  Introduction to Trigonometry"},
+      {14, 25, "5  Terms Used in Geometry"},
+      {16, 25, "6  History of Geometry"},
+      {18, 25, "7  Trigonometric Function Calculator"},
+      {20, 25, "8  Sample Problems and Answers"},
+      {22, 25, "9  Exit Program"},
+      {24, 25, "Press # of Your Choice"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -40,14 +46,10 @@ TEST(MainMenu, EachChoiceOpensItsOwnSection) {
     std::string firstPage;
   };
   const Case cases[] = {
-      {"1", 2, 21, "***  How to Use Axiomatica  ***"},
-      {"2", 2, 21, "***   Geometry on a Plane  ***"},
-      {"3", 1, 21, "***   Geometry in Space   ***"},
-      {"4", 2, 19, "***   Introduction to Trigonometry   ***"},
-      {"5", 2, 19, "***   Terms Used in Geometry   ***"},
-      {"6", 2, 19, "***   History of Geometry   ***"},
-      {"7", 2, 15, "***  Trigonometric Function Calculator"},
-      {"8", 1, 15, "***  Sample Problems and Answers  ***"},
+      {"1", 2, 21, "***  How to Use Axiomatica  ***"},        {"2", 2, 21, "***   Geometry on a Plane  ***"},
+      {"3", 1, 21, "***   Geometry in Space   ***"},          {"4", 2, 19, "***   Introduction to Trigonometry   ***"},
+      {"5", 2, 19, "***   Terms Used in Geometry   ***"},     {"6", 2, 19, "***   History of Geometry   ***"},
+      {"7", 2, 15, "***  Trigonometric Function Calculator"}, {"8", 1, 15, "***  Sample Problems and Answers  ***"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("choice ") + c.key);

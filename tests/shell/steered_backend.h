@@ -13,9 +13,9 @@
 class SteeredBackend : public Platform {
  public:
   struct Action {
-    std::string key;                        // a PC key string, or
-    std::optional<Navigation> navigation;   // a navigation, or
-    bool close = false;                     // neither: the user closes the program
+    std::string key;                       // a PC key string, or
+    std::optional<Navigation> navigation;  // a navigation, or
+    bool close = false;                    // neither: the user closes the program
 
     static Action press(std::string key) { return {std::move(key), std::nullopt, false}; }
     static Action go(Navigation navigation) { return {{}, navigation, false}; }

@@ -4,8 +4,7 @@
 #include "screen/program_exit.h"
 #include "screen/screen.h"
 
-HeadlessRun runHeadless(const std::function<void(Screen&)>& routine, const std::string& script,
-                        KeyDelivery delivery) {
+HeadlessRun runHeadless(const std::function<void(Screen&)>& routine, const std::string& script, KeyDelivery delivery) {
   return runHeadless(routine, parseKeyScript(script), delivery);
 }
 

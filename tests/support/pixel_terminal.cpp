@@ -70,6 +70,7 @@ void PixelTerminal::write(std::string_view bytes) {
         column_ = numbers.size() > 1 ? std::max(1, numbers[1]) : 1;
       }
       if (bytes[end] == 'J' && numbers[0] == 2) std::fill(sixelLayer_.begin(), sixelLayer_.end(), kUncovered);
+      if ((bytes[end] == 'h' || bytes[end] == 'l') && parameters == "?80") sixelDisplayMode_ = bytes[end] == 'h';
       at = end + 1;
     } else if (kind == 'P' || kind == '_') {
       const std::size_t end = bytes.find("\x1b\\", at);
@@ -93,8 +94,11 @@ void PixelTerminal::drawSixel(std::string_view dcs) {
   const DecodedSixel sixel = decodeSixel(dcs);
   if (!sixel.wellFormed) return;
   ++sixels_;
-  const int left = (column_ - 1) * cellWidth_;
-  const int top = (row_ - 1) * cellHeight_;
+  const int left = sixelDisplayMode_ ? 0 : (column_ - 1) * cellWidth_;
+  const int top = sixelDisplayMode_ ? 0 : (row_ - 1) * cellHeight_;
+  // The text cursor goes to the row below the graphic, scrolling the screen
+  // where there is none.
+  if (!sixelDisplayMode_ && top + sixel.height > (rows_ - 1) * cellHeight_) ++scrolls_;
   for (int y = 0; y < sixel.height; ++y)
     for (int x = 0; x < sixel.width; ++x) {
       const int reg = sixel.pixels[static_cast<std::size_t>(y) * sixel.width + x];
@@ -167,12 +171,18 @@ std::string fromBase64(std::string_view text) {
   int bits = 0;
   for (char c : text) {
     int value;
-    if (c >= 'A' && c <= 'Z') value = c - 'A';
-    else if (c >= 'a' && c <= 'z') value = c - 'a' + 26;
-    else if (c >= '0' && c <= '9') value = c - '0' + 52;
-    else if (c == '+') value = 62;
-    else if (c == '/') value = 63;
-    else continue;
+    if (c >= 'A' && c <= 'Z')
+      value = c - 'A';
+    else if (c >= 'a' && c <= 'z')
+      value = c - 'a' + 26;
+    else if (c >= '0' && c <= '9')
+      value = c - '0' + 52;
+    else if (c == '+')
+      value = 62;
+    else if (c == '/')
+      value = 63;
+    else
+      continue;
     group = (group << 6) | static_cast<std::uint32_t>(value);
     bits += 6;
     if (bits >= 8) {

@@ -9,7 +9,8 @@
 
 // What a terminal that shows pictures makes of the bytes written to it, in
 // its own pixels: cursor moves (CSI row;column H), sixel graphics drawn at the
-// cursor, and the kitty graphics commands for one image (transmit and place,
+// cursor, or from the top left corner in sixel display mode (CSI ? 80 h), where
+// a graphic never scrolls the screen, and the kitty graphics commands for one image (transmit and place,
 // frame edits, delete). Text is not drawn; erasing the display erases the
 // pictures, as xterm does. Anything else is skipped. A pixel no picture
 // covers is `kUncovered`.
@@ -26,6 +27,8 @@ class PixelTerminal {
   int height() const { return height_; }
 
   int sixelsDrawn() const { return sixels_; }
+  // How often a sixel graphic reached the last row and scrolled the screen.
+  int scrolls() const { return scrolls_; }
   int kittyCommands() const { return kittyCommands_; }
 
  private:
@@ -38,6 +41,8 @@ class PixelTerminal {
   int column_ = 1;
   std::vector<Rgb> sixelLayer_;
   int sixels_ = 0;
+  bool sixelDisplayMode_ = false;
+  int scrolls_ = 0;
   int kittyCommands_ = 0;
 
   // The kitty image: its pixels, where it was placed and over how many cells.
@@ -68,7 +73,7 @@ std::string fromBase64(std::string_view text);
 
 // The sixel graphic of one DCS string, as registers and pixels.
 struct DecodedSixel {
-  int width = 0;   // as the raster attributes say
+  int width = 0;  // as the raster attributes say
   int height = 0;
   std::map<int, Rgb> registers;  // as the terminal shows them
   std::vector<int> pixels;       // width * height register numbers, -1 where no sixel was drawn

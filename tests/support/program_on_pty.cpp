@@ -156,8 +156,7 @@ bool ProgramOnPty::waitUntilStopped() {
   while (Clock::now() < deadline) {
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG | WUNTRACED) == pid_ && WIFSTOPPED(status)) {
-      while (readSome(0)) {
-      }
+      while (readSome(0)) {}
       return true;
     }
     readSome(20);
@@ -192,8 +191,7 @@ int ProgramOnPty::wait() {
   while (Clock::now() < deadline) {
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       exited_ = true;
-      while (master_ >= 0 && readSome(0)) {
-      }
+      while (master_ >= 0 && readSome(0)) {}
       return status;
     }
     if (master_ < 0 || !readSome(50)) usleep(20000);

@@ -16,9 +16,9 @@
 class ProgramOnPty {
  public:
   struct Options {
-    bool ignoreHangup = false;    // started as nohup would start it
-    bool closedInput = false;     // started with standard input closed
-    bool separateInput = false;   // standard input is a terminal of its own, which closeInput() ends
+    bool ignoreHangup = false;   // started as nohup would start it
+    bool closedInput = false;    // started with standard input closed
+    bool separateInput = false;  // standard input is a terminal of its own, which closeInput() ends
     int rows = 25;
   };
 

@@ -62,8 +62,7 @@ void ProgramTrace::serveMeanwhile(int fd, std::function<void()> read) {
 
 void ProgramTrace::drain() {
   pollfd fd{read_, POLLIN, 0};
-  while (read_ >= 0 && poll(&fd, 1, 0) > 0 && readLines()) {
-  }
+  while (read_ >= 0 && poll(&fd, 1, 0) > 0 && readLines()) {}
 }
 
 bool ProgramTrace::readSome(int timeoutMs) {

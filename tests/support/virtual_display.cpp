@@ -1,7 +1,7 @@
 #include "support/virtual_display.h"
 
-#include <X11/Xlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -121,7 +121,8 @@ unsigned long VirtualDisplay::waitForWindowOf(pid_t pid, std::chrono::millisecon
     if (XQueryTree(connection_, DefaultRootWindow(connection_), &root, &parent, &children, &count)) {
       for (unsigned int i = 0; i < count; ++i) {
         XWindowAttributes attributes;
-        if (!XGetWindowAttributes(connection_, children[i], &attributes) || attributes.map_state != IsViewable) continue;
+        if (!XGetWindowAttributes(connection_, children[i], &attributes) || attributes.map_state != IsViewable)
+          continue;
         Atom type = 0;
         int format = 0;
         unsigned long items = 0, left = 0;

@@ -9,17 +9,27 @@ namespace {
 const std::map<std::string, std::string, std::less<>>& namedKeys() {
   static const auto names = [] {
     std::map<std::string, std::string, std::less<>> m{
-        {"Enter", keys::ordinary(keys::kEnter)},   {"Esc", keys::ordinary(keys::kEsc)},
-        {"Backspace", keys::ordinary(keys::kBackspace)}, {"Tab", keys::ordinary(keys::kTab)},
-        {"Space", " "},                              {"Del", keys::extended(keys::kDel)},
-        {"Ins", keys::extended(keys::kIns)},         {"Home", keys::extended(keys::kHome)},
-        {"End", keys::extended(keys::kEnd)},         {"Left", keys::extended(keys::kLeft)},
-        {"Right", keys::extended(keys::kRight)},     {"Up", keys::extended(keys::kUp)},
-        {"Down", keys::extended(keys::kDown)},       {"PgUp", keys::extended(keys::kPgUp)},
-        {"PgDn", keys::extended(keys::kPgDn)},       {"Ctrl+Left", keys::extended(keys::kCtrlLeft)},
-        {"Ctrl+Right", keys::extended(keys::kCtrlRight)}, {"Ctrl+End", keys::extended(keys::kCtrlEnd)},
+        {"Enter", keys::ordinary(keys::kEnter)},
+        {"Esc", keys::ordinary(keys::kEsc)},
+        {"Backspace", keys::ordinary(keys::kBackspace)},
+        {"Tab", keys::ordinary(keys::kTab)},
+        {"Space", " "},
+        {"Del", keys::extended(keys::kDel)},
+        {"Ins", keys::extended(keys::kIns)},
+        {"Home", keys::extended(keys::kHome)},
+        {"End", keys::extended(keys::kEnd)},
+        {"Left", keys::extended(keys::kLeft)},
+        {"Right", keys::extended(keys::kRight)},
+        {"Up", keys::extended(keys::kUp)},
+        {"Down", keys::extended(keys::kDown)},
+        {"PgUp", keys::extended(keys::kPgUp)},
+        {"PgDn", keys::extended(keys::kPgDn)},
+        {"Ctrl+Left", keys::extended(keys::kCtrlLeft)},
+        {"Ctrl+Right", keys::extended(keys::kCtrlRight)},
+        {"Ctrl+End", keys::extended(keys::kCtrlEnd)},
     };
-    for (int n = 1; n <= 10; ++n) m["F" + std::to_string(n)] = keys::extended(static_cast<std::uint8_t>(keys::kF1 + n - 1));
+    for (int n = 1; n <= 10; ++n)
+      m["F" + std::to_string(n)] = keys::extended(static_cast<std::uint8_t>(keys::kF1 + n - 1));
     for (char letter = 'A'; letter <= 'Z'; ++letter) m[std::string("Ctrl+") + letter] = keys::ctrl(letter);
     return m;
   }();

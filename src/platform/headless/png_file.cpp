@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <fstream>
 
-#include "platform/png_encoding.h"
+#include "platform/png_writer.h"
 
 bool writePng(const std::filesystem::path& path, const Picture& picture) {
-  const std::string bytes = encodePng({picture.width, picture.height}, [&](int y, std::vector<std::uint8_t>& row) {
+  const std::string bytes = encodePng({picture.width, picture.height}, [&](int y, std::span<std::uint8_t> row) {
     const auto first = picture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * picture.width;
     auto out = row.begin();
     std::for_each(first, first + picture.width, [&](Rgb pixel) {

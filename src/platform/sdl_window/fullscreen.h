@@ -22,4 +22,3 @@ class Fullscreen {
   bool covering_ = false;
   SDL_Rect windowed_{};  // where the window stood before it covered the display
 };
-

@@ -166,21 +166,14 @@ void SdlWindow::handle(const SDL_Event& event) {
     for (int key = 0; key < outcome.typed; ++key) trace_.key();
   }
   switch (event.type) {
-    case SDL_QUIT:
-      closed_ = true;
-      break;
+    case SDL_QUIT: closed_ = true; break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         picture_.outputChanged();
       break;
-    case SDL_RENDER_DEVICE_RESET:
-      picture_.texturesLost();
-      break;
-    case SDL_RENDER_TARGETS_RESET:
-      picture_.targetsLost();
-      break;
-    default:
-      break;
+    case SDL_RENDER_DEVICE_RESET: picture_.texturesLost(); break;
+    case SDL_RENDER_TARGETS_RESET: picture_.targetsLost(); break;
+    default: break;
   }
 }
 

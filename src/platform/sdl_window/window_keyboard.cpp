@@ -8,20 +8,17 @@
 
 WindowKeyboard::Outcome WindowKeyboard::handle(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_KEYDOWN:
-      return keyDown(event.key);
+    case SDL_KEYDOWN: return keyDown(event.key);
     case SDL_KEYUP:
       modifiers_ = event.key.keysym.mod;
       keyDownGaveKey_ = false;
       return {};
-    case SDL_TEXTINPUT:
-      return text(event.text);
+    case SDL_TEXTINPUT: return text(event.text);
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
         forgetModifiers();
       return {};
-    default:
-      return {};
+    default: return {};
   }
 }
 
@@ -44,7 +41,8 @@ WindowKeyboard::Outcome WindowKeyboard::keyDown(const SDL_KeyboardEvent& event) 
   std::string pcKey = pcKeyFor(key, modifiers_);
   keyDownGaveKey_ = !pcKey.empty();
   if (!keyDownGaveKey_) return {};
-  if (const std::optional<Navigation> navigation = navigationOf(pcKey)) return {.navigation = repeat ? std::nullopt : navigation};
+  if (const std::optional<Navigation> navigation = navigationOf(pcKey))
+    return {.navigation = repeat ? std::nullopt : navigation};
   queued_.push_back(std::move(pcKey));
   return {.typed = 1};
 }

@@ -26,7 +26,7 @@ class WindowKeyboard {
     int typed = 0;                   // keys queued
     bool fullscreenToggled = false;  // Alt+Enter was pressed
     std::optional<Navigation> navigation = std::nullopt;
-    bool copyText = false;           // Ctrl+Shift+C was pressed
+    bool copyText = false;  // Ctrl+Shift+C was pressed
   };
 
   // Whether the program is taking a typed line, where repeats type.

@@ -8,32 +8,25 @@ WindowPicture::WindowPicture(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 bool WindowPicture::show(const Frame& frame) {
-  const bool first = !holdsFrame_;
-  const FrameChange change = kept_.changeTo(frame);
-  if (!first && !change.any()) return false;
-  if (first || change.picture()) {
-    kept_.keep(frame);
+  const FrameChange change = tracker_.show(frame);
+  if (change.picture()) {
     renderPicture(frame, picture_);
     ++work_.renders;
     uploadNeeded_ = true;
-  } else {
-    kept_.cursor = frame.cursor;
   }
-  holdsFrame_ = true;
-  const bool cursorChanged = first ? frame.cursor.visible : change.cursor;
-  if (cursorChanged) redrawNeeded_ = true;
-  return cursorChanged;
+  if (change.cursor) redrawNeeded_ = true;
+  return change.cursor;
 }
 
 bool WindowPicture::due(bool lit) const {
-  const bool shownLit = lit && kept_.cursor.visible;
+  const bool shownLit = lit && tracker_.shown().cursor.visible;
   return uploadNeeded_ || redrawNeeded_ || shownLit != drawnLit_;
 }
 
 void WindowPicture::texturesLost() {
   native_.reset();
   prescaled_.reset();
-  uploadNeeded_ = holdsFrame_;
+  uploadNeeded_ = tracker_.holdsFrame();
   redrawNeeded_ = true;
 }
 
@@ -79,7 +72,7 @@ SDL_Texture* WindowPicture::prescaled(const Scaling& scaling) {
 void WindowPicture::draw(bool lit) {
   if (uploadNeeded_) upload();
   redrawNeeded_ = false;
-  drawnLit_ = lit && kept_.cursor.visible;
+  drawnLit_ = lit && tracker_.shown().cursor.visible;
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -104,7 +97,7 @@ void WindowPicture::draw(bool lit) {
 }
 
 void WindowPicture::drawCursor(const PixelRect& area) {
-  const Frame frame = kept_.view();
+  const Frame frame = tracker_.shown().view();
   const PixelRect shape = inArea(cursorShape(frame), nativeSize_, area);
   const Rgb ink = cursorInk(frame);
   const SDL_Rect cursor{shape.x, shape.y, shape.width, shape.height};

@@ -24,15 +24,15 @@ class WindowPicture {
 
   // Keeps the frame to show. True when its cursor moved, appeared or went.
   bool show(const Frame& frame);
-  const TextCursor& cursor() const { return kept_.cursor; }
+  const TextCursor& cursor() const { return tracker_.shown().cursor; }
   // The kept frame's rows as UTF-8, each ended by a line end.
-  std::string text() const { return kept_.text(); }
+  std::string text() const { return tracker_.shown().text(); }
 
   // Whether the window must be drawn again to show the cursor `lit` or not.
   bool due(bool lit) const;
   void draw(bool lit);
   // Before the first frame the window is black, and no frame has been drawn.
-  bool holdsFrame() const { return holdsFrame_; }
+  bool holdsFrame() const { return tracker_.holdsFrame(); }
 
   // The output was resized or uncovered: it is drawn again in full.
   void outputChanged() { redrawNeeded_ = true; }
@@ -62,9 +62,8 @@ class WindowPicture {
 
   SDL_Renderer* renderer_;
   bool canPrescale_ = false;
-  KeptFrame kept_;
-  bool holdsFrame_ = false;
-  Picture picture_;  // the kept frame rendered, without the cursor
+  FrameTracker tracker_;
+  Picture picture_;    // the kept frame rendered, without the cursor
   Texture native_;     // the picture at the mode's size
   Texture prescaled_;  // its whole-factor enlargement
   PixelSize nativeSize_;

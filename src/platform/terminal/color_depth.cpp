@@ -52,10 +52,8 @@ std::string colorParameters(ColorDepth depth, int index, bool background) {
   switch (depth) {
     case ColorDepth::TrueColor:
       return layer + ";2;" + std::to_string(rgb.r) + ";" + std::to_string(rgb.g) + ";" + std::to_string(rgb.b);
-    case ColorDepth::Palette256:
-      return layer + ";5;" + std::to_string(nearestOf256(rgb));
-    case ColorDepth::Sixteen:
-      break;
+    case ColorDepth::Palette256: return layer + ";5;" + std::to_string(nearestOf256(rgb));
+    case ColorDepth::Sixteen: break;
   }
   const int base = (index & 8) ? (background ? 100 : 90) : (background ? 40 : 30);
   return std::to_string(base + ansiOf(index & 7));

@@ -30,7 +30,8 @@ using keys::NamedKey;
 // sequence is Alt too.
 std::string withModifier(NamedKey key, int modifier, bool escapeFirst) {
   const int bits = modifier > 1 ? modifier - 1 : 0;
-  return keys::pressed(key, {.shift = (bits & 1) != 0, .ctrl = (bits & 4) != 0, .alt = (bits & (2 | 8)) != 0 || escapeFirst});
+  return keys::pressed(
+      key, {.shift = (bits & 1) != 0, .ctrl = (bits & 4) != 0, .alt = (bits & (2 | 8)) != 0 || escapeFirst});
 }
 
 std::optional<NamedKey> keyOfFinal(char final) {
@@ -60,23 +61,34 @@ std::optional<NamedKey> keyOfCsiFinal(char final, int first) {
 // The number before "~" in the VT220-style sequences.
 std::optional<NamedKey> keyOfTildeCode(int code) {
   switch (code) {
-    case 1: case 7: return NamedKey::Home;  // 7 and 8: rxvt
+    case 1:
+    case 7: return NamedKey::Home;  // 7 and 8: rxvt
     case 2: return NamedKey::Ins;
     case 3: return NamedKey::Del;
-    case 4: case 8: return NamedKey::End;
+    case 4:
+    case 8: return NamedKey::End;
     case 5: return NamedKey::PgUp;
     case 6: return NamedKey::PgDn;
-    case 11: case 12: case 13: case 14: case 15: return keys::functionKey(code - 10);
-    case 17: case 18: case 19: case 20: case 21: return keys::functionKey(code - 11);
-    case 23: case 24: return keys::functionKey(code - 12);
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15: return keys::functionKey(code - 10);
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21: return keys::functionKey(code - 11);
+    case 23:
+    case 24: return keys::functionKey(code - 12);
     default: return std::nullopt;
   }
 }
 
 struct Parameters {
-  int first = 1;     // the key's number, where the sequence has one
-  int modifier = 1;  // the second number: 1 + the modifier bits
-  bool plain = true; // only digits and ';' (no private marks, no intermediates)
+  int first = 1;      // the key's number, where the sequence has one
+  int modifier = 1;   // the second number: 1 + the modifier bits
+  bool plain = true;  // only digits and ';' (no private marks, no intermediates)
 };
 
 Parameters parseParameters(std::string_view text) {
@@ -116,7 +128,8 @@ std::optional<std::string> csiKey(std::string_view parameters, char final, bool 
     return withModifier(*key, modifier, escapeFirst);
   }
   if (final == 'Z') return withModifier(NamedKey::Tab, 2, escapeFirst);
-  if (final >= 'a' && final <= 'd') return csiKey(parameters, static_cast<char>(final - 'a' + 'A'), escapeFirst);  // rxvt Shift
+  if (final >= 'a' && final <= 'd')
+    return csiKey(parameters, static_cast<char>(final - 'a' + 'A'), escapeFirst);  // rxvt Shift
   const std::optional<NamedKey> key = keyOfCsiFinal(final, p.first);
   if (!key) return std::nullopt;
   return withModifier(*key, p.modifier, escapeFirst);
@@ -246,8 +259,10 @@ Step decodeUtf8(std::string_view in) {
 Step decodeControl(unsigned char byte) {
   switch (byte) {
     case 0x00: return {1, keys::extended(3)};  // Ctrl+@, as the PC gives it
-    case 0x08: case 0x7F: return {1, keys::ordinary(keys::kBackspace)};
-    case 0x0A: case 0x0D: return {1, keys::ordinary(keys::kEnter)};
+    case 0x08:
+    case 0x7F: return {1, keys::ordinary(keys::kBackspace)};
+    case 0x0A:
+    case 0x0D: return {1, keys::ordinary(keys::kEnter)};
     default: return {1, keys::ordinary(byte)};
   }
 }

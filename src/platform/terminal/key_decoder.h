@@ -82,7 +82,7 @@ class KeyDecoder {
   Dropping dropping_ = Dropping::Nothing;
   std::string unfinished_;
   std::optional<TerminalReply> controlString_;  // a string whose end has not come yet
-  bool stringEndsWithC1_ = false;  // the string began with a C1 byte, so 0x9C may end it
+  bool stringEndsWithC1_ = false;               // the string began with a C1 byte, so 0x9C may end it
   std::vector<TerminalReply> replies_;
   bool afterCarriageReturn_ = false;  // a CR LF pair is one Enter
 };

@@ -56,9 +56,9 @@ std::string transmitAndPlace(std::string_view png, int columns, int rows) {
 }
 
 std::string editImage(std::string_view png, int x, int y) {
-  return chunked("a=f,f=100,q=2,r=1,i=" + std::to_string(kImageId) + ",x=" + std::to_string(x) +
-                     ",y=" + std::to_string(y),
-                 png, Keys::OnEveryChunk);
+  return chunked(
+      "a=f,f=100,q=2,r=1,i=" + std::to_string(kImageId) + ",x=" + std::to_string(x) + ",y=" + std::to_string(y), png,
+      Keys::OnEveryChunk);
 }
 
 std::string deleteImage() { return "\x1b_Ga=d,d=I,q=2,i=" + std::to_string(kImageId) + "\x1b\\"; }

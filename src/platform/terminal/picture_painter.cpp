@@ -1,14 +1,23 @@
 #include "platform/terminal/picture_painter.h"
 
+#include <algorithm>
 #include <string_view>
 
+#include "platform/cursor_shape.h"
 #include "platform/terminal/kitty_graphics.h"
-#include "platform/terminal/png_encoder.h"
+#include "platform/terminal/palette_png.h"
 #include "platform/terminal/sixel_encoder.h"
 
 namespace {
 
-constexpr std::string_view kResetAndClear = "\x1b[0m\x1b[?25l\x1b[2J";
+// The screen erased to black, so that any cells the picture leaves out are
+// black as the picture's own margins are.
+constexpr std::string_view kResetAndClear = "\x1b[0;40m\x1b[?25l\x1b[2J";
+// Sixel display mode: a sixel graphic is drawn from the terminal's top left
+// corner and never scrolls the screen.
+constexpr std::string_view kSixelDisplayModeOn = "\x1b[?80h";
+constexpr std::string_view kSixelDisplayModeOff = "\x1b[?80l";
+constexpr int kSixelBandHeight = 6;
 
 std::string moveTo(int row, int column) { return "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H"; }
 
@@ -17,28 +26,41 @@ std::string moveTo(int row, int column) { return "\x1b[" + std::to_string(row) +
 void PicturePainter::remember(const Frame& frame) {
   if (protocol_ == PictureProtocol::None) {
     cells_.remember(frame);
-  } else if (kept_) {
-    kept_->keep(frame);
-  } else {
-    kept_.emplace(frame);
+    return;
   }
+  tracker_.show(frame);
+  // What it changed is not drawn: the next picture is drawn whole.
+  redrawAll_ = true;
 }
 
-bool PicturePainter::showsPicture(DisplayMode mode, TerminalSize size, CellSize cell) const {
-  if (protocol_ == PictureProtocol::None || mode == DisplayMode::Text || !cell.known()) return false;
+bool PicturePainter::showsPicture(const Frame& frame, TerminalSize size, CellSize cell) const {
+  if (protocol_ == PictureProtocol::None || frame.mode == DisplayMode::Text) return false;
   const Placement placement = placementIn(size);
-  if (!placement.fits) return false;
-  if (protocol_ != PictureProtocol::Sixel) return true;
-  const bool withinLimit = !sixelLimit_.known() || (kColumns * static_cast<long long>(cell.width) <= sixelLimit_.width &&
-                                                    kRows * static_cast<long long>(cell.height) <= sixelLimit_.height);
-  return withinLimit && size.rows > placement.top + kRows;
+  if (drawsFromCorner(size) && !sixelDisplayMode_) return false;
+  return placement.fits && !layoutFor(frame, size, cell).empty();
+}
+
+bool PicturePainter::drawsFromCorner(TerminalSize size) const {
+  return protocol_ == PictureProtocol::Sixel && size.rows <= placementIn(size).top + kRows;
+}
+
+PictureLayout PicturePainter::layoutFor(const Frame& frame, TerminalSize size, CellSize cell) const {
+  if (!drawsFromCorner(size) || !cell.known()) return pictureLayoutFor(cell, frame.width, frame.height, largest_);
+  const Placement placement = placementIn(size);
+  // In sixel display mode xterm draws no band of six pixel rows that starts
+  // below the top of the terminal's last row, so the picture ends above it.
+  const int reach = (size.rows - 1) * cell.height + kSixelBandHeight;
+  const PixelSize largest{largest_.width > 0 ? largest_.width : kLargestPictureSide_px,
+                          largest_.height > 0 ? std::min(largest_.height, reach) : reach};
+  return pictureLayoutFor(cell, frame.width, frame.height, largest,
+                          PixelSize{placement.left * cell.width, placement.top * cell.height});
 }
 
 std::string PicturePainter::paint(const Frame& frame, TerminalSize size, CellSize cell) {
   if (protocol_ == PictureProtocol::None) return cells_.paint(frame, size);
-  const bool changed = !kept_ || kept_->changeTo(frame).any();
-  remember(frame);
-  if (showsPicture(frame.mode, size, cell)) return paintPicture(size, cell, changed);
+  const PixelRect cursorBefore = cursorShape(tracker_.shown().view());
+  const FrameChange change = tracker_.show(frame);
+  if (showsPicture(frame, size, cell)) return paintPicture(size, cell, change, cursorBefore);
   if (!pictureShown_ && !redrawAll_) return cells_.paint(frame, size);
   // The cell painter's idea of the screen is out of date.
   std::string out = pictureShown_ ? removal() : std::string();
@@ -50,8 +72,8 @@ std::string PicturePainter::paint(const Frame& frame, TerminalSize size, CellSiz
 
 std::string PicturePainter::repaint(TerminalSize size, CellSize cell) {
   redrawAll_ = true;
-  if (protocol_ == PictureProtocol::None || !kept_) return cells_.repaint(size);
-  return paint(kept_->view(), size, cell);
+  if (protocol_ == PictureProtocol::None || !tracker_.holdsFrame()) return cells_.repaint(size);
+  return paint(tracker_.shown().view(), size, cell);
 }
 
 std::string PicturePainter::paintTooSmall(TerminalSize size) {
@@ -65,44 +87,54 @@ std::string PicturePainter::removal() const {
   return protocol_ == PictureProtocol::Kitty ? kitty::deleteImage() : std::string();
 }
 
-std::string PicturePainter::paintPicture(TerminalSize size, CellSize cell, bool changed) {
-  const Frame frame = kept_->view();
-  const PictureLayout layout = pictureLayoutFor(cell, frame.width, frame.height);
-  const bool everything = redrawAll_ || !pictureShown_ || size != size_ || layout != layout_;
-  if (!everything && !changed) return {};
-  IndexedImage image = terminalPictureOf(frame, layout);
+// The whole picture where anything but the frame changed; otherwise the cells
+// showing the pixels that changed, and where the cursor (drawn into the
+// picture) stood and stands.
+std::string PicturePainter::paintPicture(TerminalSize size, CellSize cell, const FrameChange& change,
+                                         PixelRect cursorBefore) {
+  const Frame frame = tracker_.shown().view();
+  const PictureLayout layout = layoutFor(frame, size, cell);
+  const bool everything = redrawAll_ || !pictureShown_ || size != size_ || layout != layout_ || change.layout;
+  CellRect cells = layout.cells;
+  if (!everything) {
+    const PixelRect cursor = change.cursor ? unite(cursorBefore, cursorShape(frame)) : PixelRect{};
+    cells = cellsShowing(layout, unite(change.pixels, cursor), frame.width, frame.height);
+    if (cells.empty()) return {};
+  }
+  const IndexedImage image = terminalPictureOf(frame, layout);
   layout_ = layout;
   placement_ = placementIn(size);
-  std::string out;
-  if (everything) {
-    out = std::string(kResetAndClear) + picturePart(image, {1, 1, kRows, kColumns});
-  } else {
-    const CellRect changed = changedCells(shown_, image, layout);
-    if (changed.empty()) return {};
-    out = picturePart(image, changed);
-  }
+  fromCorner_ = drawsFromCorner(size);
+  std::string out = everything ? std::string(kResetAndClear) : std::string();
+  out += picturePart(image, cells);
   redrawAll_ = false;
   pictureShown_ = true;
   size_ = size;
-  shown_ = std::move(image);
   return out;
 }
 
 // The bytes that draw `cells` of the image over the terminal's: a sixel
-// graphic at their first cell; for kitty the image sent whole, or the cells
+// graphic at their first cell, or from the terminal's corner where a graphic
+// would reach its last row; for kitty the image sent whole, or the cells
 // painted over the image, whichever takes fewer bytes (a part of less than a
 // quarter of the picture always does, and the whole is not encoded for it).
 std::string PicturePainter::picturePart(const IndexedImage& image, CellRect cells) const {
-  const CellRect whole{1, 1, kRows, kColumns};
+  const CellRect whole = layout_.cells;
   const IndexedImage part = cells == whole ? image : cropped(image, layout_, cells);
+  const PixelSize cell{layout_.cell.width, layout_.cell.height};
+  if (protocol_ == PictureProtocol::Sixel && fromCorner_) {
+    const PixelRect at = pixelsOfCells({placement_.top + cells.row, placement_.left + cells.column, 1, 1}, cell);
+    return std::string(kSixelDisplayModeOn) + sixelOf(part, at.x, at.y) + std::string(kSixelDisplayModeOff);
+  }
   if (protocol_ == PictureProtocol::Sixel)
-    return moveTo(placement_.top + cells.top, placement_.left + cells.left) + sixelOf(part);
+    return moveTo(placement_.top + cells.row, placement_.left + cells.column) + sixelOf(part);
   auto sentWhole = [&] {
-    return moveTo(placement_.top + 1, placement_.left + 1) + kitty::transmitAndPlace(pngOf(image), kColumns, kRows);
+    return moveTo(placement_.top + whole.row, placement_.left + whole.column) +
+           kitty::transmitAndPlace(palettePngOf(image), whole.columns, whole.rows);
   };
   if (cells == whole) return sentWhole();
-  std::string edit = kitty::editImage(pngOf(part), (cells.left - 1) * layout_.cell.width,
-                                      (cells.top - 1) * layout_.cell.height);
+  const PixelRect at = pixelsOfCells({cells.row - whole.row + 1, cells.column - whole.column + 1, 1, 1}, cell);
+  std::string edit = kitty::editImage(palettePngOf(part), at.x, at.y);
   if (part.pixels.size() * 4 < image.pixels.size()) return edit;
   std::string full = sentWhole();
   return edit.size() <= full.size() ? edit : full;

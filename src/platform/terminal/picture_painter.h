@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "platform/terminal/picture_support.h"
@@ -11,22 +10,33 @@
 // Turns frames into the bytes that show them on a terminal, as pictures where
 // it can show them: a graphics-mode frame becomes one picture over the 80x25
 // cells (text, figures and the line-input cursor alike, exactly as the window
-// shows them), and after that only the rectangle of cells a change touches is
-// sent again. The text mode, and a graphics mode where no picture can stand,
-// are drawn in cells by a TerminalPainter, as on any terminal.
+// shows them), and after that only the rectangle of cells showing what the
+// frame tracker says changed is sent again. The text mode, and a graphics
+// mode where no picture can stand, are drawn in cells by a TerminalPainter,
+// as on any terminal.
 //
-// A picture needs the cells' size in pixels; sixel graphics also need a row
-// below the picture, since a sixel graphic that reaches the last row scrolls
-// the screen. The text cursor stays hidden while a picture shows.
+// A picture needs the cells' size in pixels, and stays within the largest
+// picture the terminal takes. A sixel graphic that reached the terminal's last
+// row would scroll the screen, so where no row is left below the picture, sixel
+// graphics are drawn in sixel display mode, placed from the terminal's corner,
+// in a terminal that draws them there as a VT340 does; any other gets cells.
+// The text cursor stays hidden while a picture shows.
 class PicturePainter {
  public:
-  // `sixelLimit`: the largest sixel graphic the terminal takes; a picture
-  // above it is drawn in cells.
+  // `sixelLimit`: the largest sixel graphic the terminal takes, once it has
+  // said; the picture is fitted inside it.
   PicturePainter(PictureProtocol protocol, ColorDepth depth, CellPatterns patterns = CellPatterns::Braille,
                  SixelLimit sixelLimit = {})
-      : protocol_(protocol), cells_(depth, patterns), sixelLimit_(sixelLimit) {}
+      : protocol_(protocol),
+        largest_(protocol == PictureProtocol::Sixel ? PixelSize{sixelLimit.width, sixelLimit.height} : PixelSize{}),
+        cells_(depth, patterns) {}
 
   std::string paint(const Frame& frame, TerminalSize size, CellSize cell);
+
+  // Whether the terminal draws sixel graphics in sixel display mode as a VT340
+  // does: from its top left corner, never scrolling (xterm as a VT340 does;
+  // mlterm, for one, does not).
+  void setSixelDisplayMode(bool likeVt340) { sixelDisplayMode_ = likeVt340; }
 
   // Keeps the frame without drawing it, for a later repaint.
   void remember(const Frame& frame);
@@ -42,20 +52,23 @@ class PicturePainter {
   std::string removal() const;
 
  private:
-  bool showsPicture(DisplayMode mode, TerminalSize size, CellSize cell) const;
-  std::string paintPicture(TerminalSize size, CellSize cell, bool changed);
+  bool showsPicture(const Frame& frame, TerminalSize size, CellSize cell) const;
+  bool drawsFromCorner(TerminalSize size) const;
+  PictureLayout layoutFor(const Frame& frame, TerminalSize size, CellSize cell) const;
+  std::string paintPicture(TerminalSize size, CellSize cell, const FrameChange& change, PixelRect cursorBefore);
   std::string picturePart(const IndexedImage& image, CellRect cells) const;
 
   PictureProtocol protocol_;
+  PixelSize largest_;
+  bool sixelDisplayMode_ = false;
   TerminalPainter cells_;
-  SixelLimit sixelLimit_;
-  std::optional<KeptFrame> kept_;
+  FrameTracker tracker_;
   bool redrawAll_ = true;
 
   // The picture the terminal shows, if it shows one.
   bool pictureShown_ = false;
-  IndexedImage shown_;
   PictureLayout layout_;
   TerminalSize size_;
   Placement placement_;
+  bool fromCorner_ = false;
 };

@@ -24,22 +24,22 @@ std::vector<int> numbersOf(std::string_view text) {
 
 bool endsWith(std::string_view text, char c) { return !text.empty() && text.back() == c; }
 
-// A cell beyond what a real screen shows (or a picture of the 80x25 cells
-// beyond it) is no size to allocate a picture by: unknown.
-constexpr CellSize kLargestCell{256, 512};
-constexpr int kLargestPicture_px = 8192;
-
+// A cell beyond what a real screen shows (which known() rules out), or a
+// picture of the 80x25 cells beyond any made, is no size to allocate a picture
+// by: unknown.
 CellSize plausible(CellSize cell) {
-  const bool fits = cell.known() && cell.width <= kLargestCell.width && cell.height <= kLargestCell.height &&
-                    cell.width * kColumns <= kLargestPicture_px && cell.height * kRows <= kLargestPicture_px;
+  const bool fits =
+      cell.known() && cell.width * kColumns <= kLargestPictureSide_px && cell.height * kRows <= kLargestPictureSide_px;
   return fits ? cell : CellSize{};
 }
 
 }  // namespace
 
-// The cell and the text area in pixels, the largest sixel graphic; the device
-// attributes go last.
-constexpr std::string_view kQuestions = "\x1b[16t\x1b[14t\x1b[?2;1;0S";
+// The secondary device attributes, the cell and the text area in pixels, the
+// largest sixel graphic; the device attributes go last.
+constexpr std::string_view kQuestions = "\x1b[>c\x1b[16t\x1b[14t\x1b[?2;1;0S";
+// The second device attributes of a VT340 (xterm started as one names itself so).
+constexpr int kVt340 = 19;
 constexpr std::string_view kDeviceAttributes = "\x1b[c";
 
 std::string_view protocolName(PictureProtocol protocol) {
@@ -82,6 +82,10 @@ void PictureAnswers::take(const TerminalReply& reply) {
   }
   if (reply.introducer != '[' || body.size() < 2) return;
   const std::string_view numbers = body.substr(1, body.size() - 2);
+  if (body[0] == '>' && endsWith(body, 'c')) {
+    vt340_ = numbersOf(numbers)[0] == kVt340;
+    return;
+  }
   if (body[0] == '?' && endsWith(body, 'c')) {
     for (int attribute : numbersOf(numbers))
       if (attribute == 4) sixel_ = true;

@@ -30,7 +30,8 @@ struct SixelLimit {
 bool asksForKitty(std::string_view term, std::string_view tmux, std::string_view sty);
 
 // What a terminal can show, from its answers to one round of questions: the
-// sizes of a cell and of the text area in pixels, the largest sixel graphic, the kitty
+// secondary device attributes (which name a VT340), the sizes of a cell and of
+// the text area in pixels, the largest sixel graphic, the kitty
 // graphics query where it may be sent, and last the device attributes (which
 // list sixel graphics as 4). Every terminal answers the device attributes,
 // and in order, so once that answer is in, every answer there will be is in.
@@ -60,10 +61,15 @@ class PictureAnswers {
 
   SixelLimit sixelLimit() const { return sixelLimit_; }
 
+  // The terminal named itself a VT340, which draws sixel graphics in sixel
+  // display mode from its corner.
+  bool likeVt340() const { return vt340_; }
+
  private:
   bool settled_ = false;
   bool kitty_ = false;
   bool sixel_ = false;
+  bool vt340_ = false;
   CellSize reportedCell_;
   int textAreaWidth_px_ = 0;
   int textAreaHeight_px_ = 0;

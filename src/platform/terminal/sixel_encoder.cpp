@@ -26,11 +26,12 @@ void appendRun(std::string& out, char sixel, int count) {
   }
 }
 
-// One colour's sixels across a band, run-length coded; the blank sixels after
-// its last lit one are left out.
-void appendColourRow(std::string& out, const std::uint8_t* bits, int width) {
+// One colour's sixels across a band, run-length coded, after `left` blank
+// ones; the blank sixels after its last lit one are left out.
+void appendColourRow(std::string& out, const std::uint8_t* bits, int width, int left) {
   int end = width;
   while (end > 0 && bits[end - 1] == 0) --end;
+  if (end > 0 && left > 0) appendRun(out, kFirstSixel, left);
   for (int x = 0; x < end;) {
     int run = 1;
     while (x + run < end && bits[x + run] == bits[x]) ++run;
@@ -41,16 +42,16 @@ void appendColourRow(std::string& out, const std::uint8_t* bits, int width) {
 
 }  // namespace
 
-std::string sixelOf(const IndexedImage& image) {
+std::string sixelOf(const IndexedImage& image, int left, int top) {
   std::bitset<16> used;
   for (std::uint8_t pixel : image.pixels) used.set(pixel & 15);
 
   // DCS with a 1:1 pixel shape and pixels of unset bits left alone, the size,
   // then the colour registers.
   std::string out = "\x1bP0;1;0q\"1;1;";
-  appendNumber(out, image.width);
+  appendNumber(out, left + image.width);
   out += ';';
-  appendNumber(out, image.height);
+  appendNumber(out, top + image.height);
   for (int colour = 0; colour < 16; ++colour) {
     if (!used[static_cast<std::size_t>(colour)]) continue;
     const Rgb rgb = kPalette[static_cast<std::size_t>(colour)];
@@ -66,19 +67,21 @@ std::string sixelOf(const IndexedImage& image) {
 
   std::array<std::vector<std::uint8_t>, 16> bits;
   for (auto& row : bits) row.resize(static_cast<std::size_t>(image.width));
-  for (int top = 0; top < image.height; top += kBandHeight) {
+  for (int band = 0; band < top + image.height; band += kBandHeight) {
     std::bitset<16> inBand;
     for (int colour = 0; colour < 16; ++colour)
       if (used[static_cast<std::size_t>(colour)]) std::fill(bits[colour].begin(), bits[colour].end(), 0);
-    for (int dy = 0; dy < kBandHeight && top + dy < image.height; ++dy) {
-      const std::uint8_t* line = &image.pixels[static_cast<std::size_t>(top + dy) * image.width];
+    for (int dy = 0; dy < kBandHeight; ++dy) {
+      const int y = band + dy - top;
+      if (y < 0 || y >= image.height) continue;
+      const std::uint8_t* line = &image.pixels[static_cast<std::size_t>(y) * image.width];
       for (int x = 0; x < image.width; ++x) {
         const int colour = line[x] & 15;
         bits[colour][static_cast<std::size_t>(x)] |= static_cast<std::uint8_t>(1u << dy);
         inBand.set(static_cast<std::size_t>(colour));
       }
     }
-    if (top > 0) out += '-';
+    if (band > 0) out += '-';
     bool first = true;
     for (int colour = 0; colour < 16; ++colour) {
       if (!inBand[static_cast<std::size_t>(colour)]) continue;
@@ -86,7 +89,7 @@ std::string sixelOf(const IndexedImage& image) {
       first = false;
       out += '#';
       appendNumber(out, colour);
-      appendColourRow(out, bits[colour].data(), image.width);
+      appendColourRow(out, bits[colour].data(), image.width, left);
     }
   }
   out += "\x1b\\";

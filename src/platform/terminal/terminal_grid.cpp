@@ -22,8 +22,7 @@ char32_t halfBlockOf(bool upper, bool lower) {
 
 TerminalCell graphicsCell(const Frame& frame, int row, int column, CellPatterns patterns) {
   const int cellHeight = frame.height / kRows;
-  const int left = (column - 1) * kCellWidth;
-  const int top = (row - 1) * cellHeight;
+  const PixelRect at = pixelsOfCells({row, column, 1, 1}, {kCellWidth, cellHeight});
   const std::uint8_t code = frame.cell(row, column).code;
   std::array<int, 16> colorCounts{};
   int dots = 0;
@@ -32,7 +31,7 @@ TerminalCell graphicsCell(const Frame& frame, int row, int column, CellPatterns 
   bool showsGlyph = frame.font != nullptr && frame.font->height == cellHeight;
   for (int y = 0; y < cellHeight; ++y) {
     for (int x = 0; x < kCellWidth; ++x) {
-      const std::uint8_t pixel = frame.pixels[(top + y) * frame.width + left + x];
+      const std::uint8_t pixel = frame.pixels[(at.y + y) * frame.width + at.x + x];
       const bool lit = pixel != 0;
       if (lit) {
         ++colorCounts[pixel & 15];
@@ -45,9 +44,10 @@ TerminalCell graphicsCell(const Frame& frame, int row, int column, CellPatterns 
   if (dots == 0) return TerminalCell{U' ', 7, 0};
   int mostCommon = 1;
   for (int color = 2; color < 16; ++color)
-    if (colorCounts[static_cast<std::size_t>(color)] > colorCounts[static_cast<std::size_t>(mostCommon)]) mostCommon = color;
-  const char32_t pattern = patterns == CellPatterns::Braille ? kBrailleBlank + static_cast<char32_t>(dots)
-                                                            : halfBlockOf(upperLit, lowerLit);
+    if (colorCounts[static_cast<std::size_t>(color)] > colorCounts[static_cast<std::size_t>(mostCommon)])
+      mostCommon = color;
+  const char32_t pattern =
+      patterns == CellPatterns::Braille ? kBrailleBlank + static_cast<char32_t>(dots) : halfBlockOf(upperLit, lowerLit);
   const char32_t glyph = showsGlyph ? cp437::toUnicode(code) : pattern;
   return TerminalCell{glyph, static_cast<std::uint8_t>(mostCommon), 0};
 }

@@ -54,28 +54,20 @@ Placement placementIn(TerminalSize size) {
   return {true, (size.rows - kRows) / 2, (size.columns - kColumns) / 2};
 }
 
-bool TerminalPainter::showsAlready(const Frame& frame, TerminalSize size) const {
-  return kept_ && !redrawAll_ && size == size_ && !kept_->changeTo(frame).any();
-}
-
 void TerminalPainter::remember(const Frame& frame) {
-  if (!kept_ || frame.mode != kept_->mode) redrawAll_ = true;
-  if (kept_) {
-    kept_->keep(frame);
-  } else {
-    kept_.emplace(frame);
-  }
+  if (tracker_.show(frame).layout) redrawAll_ = true;
 }
 
 std::string TerminalPainter::paint(const Frame& frame, TerminalSize size) {
-  if (showsAlready(frame, size)) return {};
-  remember(frame);
+  const FrameChange change = tracker_.show(frame);
+  if (change.layout) redrawAll_ = true;
+  if (!change.any() && !redrawAll_ && size == size_) return {};
   return paintKept(size);
 }
 
 std::string TerminalPainter::repaint(TerminalSize size) {
   redrawAll_ = true;
-  if (!kept_) {
+  if (!tracker_.holdsFrame()) {
     size_ = size;
     return {};
   }
@@ -98,7 +90,7 @@ std::string TerminalPainter::paintKept(TerminalSize size) {
     pen_ = {};
     positionKnown_ = false;
   }
-  const TerminalGrid grid = terminalGridOf(kept_->view(), patterns_);
+  const TerminalGrid grid = terminalGridOf(tracker_.shown().view(), patterns_);
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
       const TerminalCell& cell = grid[cellIndex(row, column)];
@@ -108,7 +100,7 @@ std::string TerminalPainter::paintKept(TerminalSize size) {
   }
   shown_ = grid;
   redrawAll_ = false;
-  placeCursor(out, kept_->cursor);
+  placeCursor(out, tracker_.shown().cursor);
   return out;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "platform/terminal/color_depth.h"
@@ -50,7 +49,6 @@ class TerminalPainter {
     int background = -1;
   };
 
-  bool showsAlready(const Frame& frame, TerminalSize size) const;
   std::string paintKept(TerminalSize size);
   void moveTo(std::string& out, int row, int column);
   void putCell(std::string& out, const TerminalCell& cell, int row, int column);
@@ -62,7 +60,7 @@ class TerminalPainter {
   TerminalSize size_;
   Placement placement_;
 
-  std::optional<KeptFrame> kept_;  // the last frame
+  FrameTracker tracker_;  // the last frame
 
   // What the terminal shows now.
   TerminalGrid shown_{};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/cursor_shape.h"
 #include "platform/pixel_geometry.h"
@@ -30,13 +31,52 @@ std::vector<std::uint8_t> pixelsWithCursor(const Frame& frame) {
   return pixels;
 }
 
+// How many of `count` cells of `size` pixels fit in `largest` pixels, taken
+// from the middle of them. Counted from `before` pixels ahead of the first
+// cell, the cells before the middle ones count too.
+int cellsWithin(int count, int size, int largest, std::optional<int> before) {
+  int within = std::clamp((largest - before.value_or(0)) / size, 0, count);
+  const auto end = [&] { return *before + ((count - within) / 2 + within) * size; };
+  while (before && within > 0 && end() > largest) --within;
+  return within;
+}
+
+// The first and the last of the image's pixels along one axis that show a
+// source pixel from `first` to `last`; none (the first after the last) where
+// the enlargement, being a reduction there, shows none of them.
+std::pair<int, int> shownBetween(int sourceSize, int targetSize, int first, int last) {
+  const std::vector<int> sources = nearestSources(sourceSize, targetSize);
+  int from = 0;
+  while (from < targetSize && sources[static_cast<std::size_t>(from)] < first) ++from;
+  int to = targetSize - 1;
+  while (to >= 0 && sources[static_cast<std::size_t>(to)] > last) --to;
+  return {from, to};
+}
+
 }  // namespace
 
-PictureLayout pictureLayoutFor(CellSize cell, int frameWidth, int frameHeight) {
+PictureLayout pictureLayoutFor(CellSize cell, int frameWidth, int frameHeight, PixelSize largest,
+                               std::optional<PixelSize> fromCorner) {
+  if (!cell.known()) return {};
+  int columns = kColumns;
+  int rows = kRows;
+  if (largest.width > 0 && largest.height > 0) {
+    const std::optional<int> left = fromCorner ? std::optional(fromCorner->width) : std::nullopt;
+    const std::optional<int> above = fromCorner ? std::optional(fromCorner->height) : std::nullopt;
+    columns = cellsWithin(kColumns, cell.width, largest.width, left);
+    rows = cellsWithin(kRows, cell.height, largest.height, above);
+    // Less than the sixteen-colour mode's own pixels would lose whole lines of its text.
+    const bool cut = columns < kColumns || rows < kRows;
+    if (cut && (columns * cell.width < 640 || rows * cell.height < 350)) return {};
+  }
   PictureLayout layout;
   layout.cell = cell;
-  layout.width = kColumns * cell.width;
-  layout.height = kRows * cell.height;
+  layout.width = columns * cell.width;
+  layout.height = rows * cell.height;
+  if (layout.width > kLargestPictureSide_px || layout.height > kLargestPictureSide_px) return {};
+  const int firstRow = 1 + (kRows - rows) / 2;
+  const int firstColumn = 1 + (kColumns - columns) / 2;
+  layout.cells = {firstRow, firstColumn, rows, columns};
   const PixelRect screen = fourByThreeIn({layout.width, layout.height});
   auto widened = [](int size, int frameSize, int room) {
     const bool nearly = size < frameSize && frameSize <= room && (frameSize - size) * 50 <= frameSize;
@@ -56,7 +96,8 @@ IndexedImage terminalPictureOf(const Frame& frame, const PictureLayout& layout) 
   const std::vector<int> columns = nearestSources(frame.width, layout.screenWidth);
   const std::vector<int> rows = nearestSources(frame.height, layout.screenHeight);
   for (int y = 0; y < layout.screenHeight; ++y) {
-    std::uint8_t* line = &image.pixels[static_cast<std::size_t>(layout.screenTop + y) * layout.width + layout.screenLeft];
+    std::uint8_t* line =
+        &image.pixels[static_cast<std::size_t>(layout.screenTop + y) * layout.width + layout.screenLeft];
     // Enlarged pictures repeat whole rows: copy the one above when it shows the same source row.
     if (y > 0 && rows[static_cast<std::size_t>(y)] == rows[static_cast<std::size_t>(y) - 1]) {
       std::memcpy(line, line - layout.width, static_cast<std::size_t>(layout.screenWidth));
@@ -69,33 +110,26 @@ IndexedImage terminalPictureOf(const Frame& frame, const PictureLayout& layout) 
 }
 
 IndexedImage cropped(const IndexedImage& image, const PictureLayout& layout, CellRect cells) {
-  const int left = (cells.left - 1) * layout.cell.width;
-  const int top = (cells.top - 1) * layout.cell.height;
-  IndexedImage part{(cells.right - cells.left + 1) * layout.cell.width, (cells.bottom - cells.top + 1) * layout.cell.height, {}};
+  const PixelRect area = pixelsOfCells(
+      {cells.row - layout.cells.row + 1, cells.column - layout.cells.column + 1, cells.rows, cells.columns},
+      {layout.cell.width, layout.cell.height});
+  IndexedImage part{area.width, area.height, {}};
   part.pixels.resize(static_cast<std::size_t>(part.width) * part.height);
   for (int y = 0; y < part.height; ++y)
     std::memcpy(&part.pixels[static_cast<std::size_t>(y) * part.width],
-                &image.pixels[static_cast<std::size_t>(top + y) * image.width + left], static_cast<std::size_t>(part.width));
+                &image.pixels[static_cast<std::size_t>(area.y + y) * image.width + area.x],
+                static_cast<std::size_t>(part.width));
   return part;
 }
 
-CellRect changedCells(const IndexedImage& before, const IndexedImage& after, const PictureLayout& layout) {
-  CellRect changed{kRows + 1, kColumns + 1, 0, 0};
-  const auto cellWidth = static_cast<std::size_t>(layout.cell.width);
-  for (int row = 1; row <= kRows; ++row) {
-    for (int column = 1; column <= kColumns; ++column) {
-      bool differs = false;
-      for (int y = 0; y < layout.cell.height && !differs; ++y) {
-        const std::size_t at =
-            static_cast<std::size_t>((row - 1) * layout.cell.height + y) * layout.width + (column - 1) * cellWidth;
-        differs = std::memcmp(&before.pixels[at], &after.pixels[at], cellWidth) != 0;
-      }
-      if (!differs) continue;
-      changed.top = std::min(changed.top, row);
-      changed.bottom = std::max(changed.bottom, row);
-      changed.left = std::min(changed.left, column);
-      changed.right = std::max(changed.right, column);
-    }
-  }
-  return changed.empty() ? CellRect{} : changed;
+CellRect cellsShowing(const PictureLayout& layout, PixelRect pixels, int frameWidth, int frameHeight) {
+  if (pixels.empty()) return {};
+  const auto [left, right] = shownBetween(frameWidth, layout.screenWidth, pixels.x, pixels.right() - 1);
+  const auto [top, bottom] = shownBetween(frameHeight, layout.screenHeight, pixels.y, pixels.bottom() - 1);
+  if (left > right || top > bottom) return {};
+  const int firstColumn = (layout.screenLeft + left) / layout.cell.width;
+  const int firstRow = (layout.screenTop + top) / layout.cell.height;
+  return {layout.cells.row + firstRow, layout.cells.column + firstColumn,
+          (layout.screenTop + bottom) / layout.cell.height - firstRow + 1,
+          (layout.screenLeft + right) / layout.cell.width - firstColumn + 1};
 }

@@ -1,17 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "platform/pixel_geometry.h"
 #include "screen/frame.h"
 
-// A terminal character cell's size in the terminal's pixels.
+// A terminal character cell's size in the terminal's pixels. No real screen
+// has cells larger than 256x512 pixels: a size beyond that, as a terminal's
+// reply may claim, counts as unknown, so that no picture is ever sized by it.
 struct CellSize {
   int width = 0;
   int height = 0;
-  bool known() const { return width > 0 && height > 0; }
+  bool known() const { return width > 0 && height > 0 && width <= 256 && height <= 512; }
   friend bool operator==(const CellSize&, const CellSize&) = default;
 };
+
+// The largest picture made for a terminal, along either side.
+inline constexpr int kLargestPictureSide_px = 8192;
 
 // A picture of PC palette numbers (0-15), row-major.
 struct IndexedImage {
@@ -28,26 +35,38 @@ struct IndexedImage {
 // centred in it, black around it, so that circles stay round whatever shape
 // the cells have. A screen a little short of the frame's own width or height
 // is given it, so that no line of pixels is lost for a shape a hair off 4:3.
+// Where the terminal takes no picture as large as the 80x25 cells, the image
+// covers the block of whole cells in their middle that its limit allows, and
+// the cells around it stay black.
 struct PictureLayout {
   CellSize cell;
-  int width = 0;  // of the 80x25 cells
+  CellRect cells{1, 1, kRows, kColumns};  // the cells the image covers
+  int width = 0;                          // of those cells
   int height = 0;
   int screenLeft = 0;  // the 4:3 screen inside them
   int screenTop = 0;
   int screenWidth = 0;
   int screenHeight = 0;
+  bool empty() const { return width == 0; }
   friend bool operator==(const PictureLayout&, const PictureLayout&) = default;
 };
-PictureLayout pictureLayoutFor(CellSize cell, int frameWidth, int frameHeight);
+// Empty (no picture) where the cells' size is unknown, where the image would be
+// larger than any picture made, or where the terminal's `largest` picture (zero
+// where it did not say) leaves less than 640x350 of it. A graphic drawn from the
+// terminal's corner counts into that limit the terminal's pixels left of and
+// above the 80x25 cells, `fromCorner`.
+PictureLayout pictureLayoutFor(CellSize cell, int frameWidth, int frameHeight, PixelSize largest = {},
+                               std::optional<PixelSize> fromCorner = {});
 
 // The frame's pixels, with the line-input cursor drawn in, enlarged
 // nearest-neighbour onto the layout's screen (each pixel of the image shows the
 // frame pixel under its centre).
 IndexedImage terminalPictureOf(const Frame& frame, const PictureLayout& layout);
 
-// The image's pixels under `cells` (cells of the 80x25 area).
+// The image's pixels under `cells` (cells of the 80x25 area, within the
+// layout's).
 IndexedImage cropped(const IndexedImage& image, const PictureLayout& layout, CellRect cells);
 
-// The smallest rectangle of cells holding every cell whose pixels differ
-// between two images of the same layout; empty when none does.
-CellRect changedCells(const IndexedImage& before, const IndexedImage& after, const PictureLayout& layout);
+// The smallest rectangle of the layout's cells that holds every pixel of the
+// image showing one of the frame's `pixels`; empty when none shows.
+CellRect cellsShowing(const PictureLayout& layout, PixelRect pixels, int frameWidth, int frameHeight);

@@ -107,8 +107,10 @@ class TerminalPlatform : public Platform {
 
  private:
   PicturePainter painterFor(PictureProtocol protocol) const {
-    return PicturePainter(protocol, colorDepthFor(environment("TERM"), environment("COLORTERM")),
-                          cellPatternsFor(environment("TERM")), answers_.sixelLimit());
+    PicturePainter painter(protocol, colorDepthFor(environment("TERM"), environment("COLORTERM")),
+                           cellPatternsFor(environment("TERM")), answers_.sixelLimit());
+    painter.setSixelDisplayMode(answers_.likeVt340());
+    return painter;
   }
 
   // A write that fails for good leaves the program as a lost terminal does.
@@ -289,7 +291,7 @@ class TerminalPlatform : public Platform {
   // The answers are awaited until then: from the questions, and again from
   // the first graphics page, if it comes to wait for them.
   Clock::time_point answersDue_;
-  bool replyMayFollow_ = false;  // the last input came while the answers were awaited
+  bool replyMayFollow_ = false;            // the last input came while the answers were awaited
   std::optional<PictureProtocol> chosen_;  // once the answers are in, until the next frame takes it
   CellSize reportedCell_;
   PicturePainter painter_;

@@ -48,15 +48,15 @@ int timerLength(std::chrono::milliseconds wait) {
   return static_cast<int>(std::clamp(wait, std::chrono::milliseconds{0}, kLongestTimer).count());
 }
 
-// The native pixel rows a change repaints: in the text mode the rows of the
-// changed cells, in a graphics mode the changed pixel rows (its text is drawn
-// into the pixels).
-PixelRows repaintedRows(const FrameChange& change, const Frame& frame) {
-  if (change.layout) return {0, frame.height - 1};
-  if (frame.mode != DisplayMode::Text) return change.pixels;
-  if (change.cells.empty()) return {};
-  const int cellHeight = frame.font->height;
-  return {(change.cells.top - 1) * cellHeight, change.cells.bottom * cellHeight - 1};
+// The native pixel rows a change repaints, as a band across the picture: in
+// the text mode the rows of the changed cells, in a graphics mode the changed
+// pixels' rows (its text is drawn into the pixels).
+PixelRect repaintedRows(const FrameChange& change, const Frame& frame) {
+  if (change.layout) return {0, 0, frame.width, frame.height};
+  const PixelRect changed = frame.mode != DisplayMode::Text
+                                ? change.pixels
+                                : pixelsOfCells(change.cells, {frame.font->width, frame.font->height});
+  return changed.empty() ? PixelRect{} : PixelRect{0, changed.y, frame.width, changed.height};
 }
 
 // Keys typed ahead of the program wait here; beyond this many they are
@@ -78,35 +78,33 @@ WebPlatform::WebPlatform() {
 // --- Presenting ----------------------------------------------------------------
 
 void WebPlatform::present(const Frame& frame) {
-  const FrameChange change = kept_.changeTo(frame);
-  if (shown_ && !change.any()) return;
-  kept_.keep(frame);
-  if (!shown_ || change.picture()) {
-    showPicture(frame, shown_ ? repaintedRows(change, frame) : PixelRows{0, frame.height - 1});
+  const FrameChange change = tracker_.show(frame);
+  if (!change.any()) return;
+  if (change.picture()) {
+    showPicture(frame, repaintedRows(change, frame));
     showRows();
   }
   // The cursor's colour is that of its cell, which the picture may change.
   showCursor(frame);
-  shown_ = true;
 }
 
-void WebPlatform::showPicture(const Frame& frame, PixelRows rows) {
+void WebPlatform::showPicture(const Frame& frame, PixelRect rows) {
   if (rows.empty()) return;
   renderPicture(frame, picture_);
   rgba_.resize(picture_.pixels.size() * 4);
   const auto width = static_cast<std::size_t>(picture_.width);
-  for (std::size_t i = rows.top * width; i < (rows.bottom + 1) * width; ++i) {
+  for (std::size_t i = rows.y * width; i < rows.bottom() * width; ++i) {
     const Rgb pixel = picture_.pixels[i];
     rgba_[i * 4] = pixel.r;
     rgba_[i * 4 + 1] = pixel.g;
     rgba_[i * 4 + 2] = pixel.b;
     rgba_[i * 4 + 3] = 255;
   }
-  web_show_picture(rgba_.data(), picture_.width, picture_.height, rows.top, rows.bottom - rows.top + 1);
+  web_show_picture(rgba_.data(), picture_.width, picture_.height, rows.y, rows.height);
 }
 
 void WebPlatform::showRows() {
-  std::string rows = kept_.text();
+  std::string rows = tracker_.shown().text();
   if (rows == rows_) return;
   rows_ = std::move(rows);
   web_show_rows(rows_.c_str());
@@ -181,13 +179,13 @@ void WebPlatform::goInHistory(int steps) { web_go_in_history(steps); }
 
 bool WebPlatform::keyDown(std::string_view key, int modifierBits) {
   // Outside a typed line Tab moves the page's focus, as on any page.
-  if (key == "Tab" && !kept_.cursor.visible) return false;
+  if (key == "Tab" && !tracker_.shown().cursor.visible) return false;
   if (pending_.size() >= kMostPending) return false;
-  std::string pcKey = pcKeyForWebKey(key, modifiersOf(modifierBits), kept_.cursor.visible);
+  std::string pcKey = pcKeyForWebKey(key, modifiersOf(modifierBits), tracker_.shown().cursor.visible);
   if (pcKey.empty()) return false;
   // At a pause or the menu a held key turns one page, not one a repeat; its
   // repeats are still the program's, so that the browser does not scroll.
-  if ((modifierBits & kRepeatBit) != 0 && !kept_.cursor.visible) return true;
+  if ((modifierBits & kRepeatBit) != 0 && !tracker_.shown().cursor.visible) return true;
   if (const std::optional<Navigation> navigation = navigationOf(pcKey)) {
     if ((modifierBits & kRepeatBit) == 0) navigation_ = navigation;
     return true;
@@ -208,7 +206,7 @@ bool WebPlatform::typeText(std::string_view utf8) {
 }
 
 bool WebPlatform::tap() {
-  if (kept_.cursor.visible) return false;
+  if (tracker_.shown().cursor.visible) return false;
   pending_.push_back(keys::ordinary(keys::kEnter));
   return true;
 }

@@ -56,16 +56,15 @@ class WebPlatform final : public Platform {
   bool tap();
 
  private:
-  void showPicture(const Frame& frame, PixelRows rows);
+  void showPicture(const Frame& frame, PixelRect rows);
   void showRows();
   void showCursor(const Frame& frame);
   void movePending(KeyBuffer& keys);
 
-  KeptFrame kept_;  // the frame on the page
-  bool shown_ = false;
+  FrameTracker tracker_;  // the frame on the page
   Picture picture_;
-  std::vector<std::uint8_t> rgba_;  // the picture as the canvas takes it
-  std::string rows_;                // the 25 rows as UTF-8, a line each
+  std::vector<std::uint8_t> rgba_;   // the picture as the canvas takes it
+  std::string rows_;                 // the 25 rows as UTF-8, a line each
   std::deque<std::string> pending_;  // keys typed that the program has not taken yet
   std::optional<Navigation> navigation_;
   std::optional<std::string> link_;

@@ -67,7 +67,8 @@ const FunctionChoice* functionOf(std::string_view choice) {
 void runTrigCalculator(Screen& screen) {
   for (;;) {
     drawHeading(screen);
-    const std::string choice = upperCase(screen.inputLine("  Enter S, C, or T for sine, cosine, or tangent (Q to Quit) "));
+    const std::string choice =
+        upperCase(screen.inputLine("  Enter S, C, or T for sine, cosine, or tangent (Q to Quit) "));
     if (const FunctionChoice* function = functionOf(choice)) {
       showValue(screen, *function);
     } else if (choice == kQuit) {

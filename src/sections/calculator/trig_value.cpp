@@ -51,10 +51,8 @@ SineCosine ofDegrees(float angle) {
 std::optional<double> trigValue(TrigFunction function, float degrees) {
   const SineCosine value = ofDegrees(degrees);
   switch (function) {
-    case TrigFunction::Sine:
-      return static_cast<double>(value.sine);
-    case TrigFunction::Cosine:
-      return static_cast<double>(value.cosine);
+    case TrigFunction::Sine: return static_cast<double>(value.sine);
+    case TrigFunction::Cosine: return static_cast<double>(value.cosine);
     case TrigFunction::Tangent:
       if (value.cosine == 0) return std::nullopt;
       return static_cast<double>(value.sine / value.cosine);

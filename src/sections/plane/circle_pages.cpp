@@ -46,8 +46,7 @@ void showWaysToConnectTwoPoints(Screen& screen, AdapterKind adapter) {
   pausePrompt(screen);
 
   screen.drawCircle(0, 0, 50, {.start = 0, .end = kArcEnd});
-  showCaption(screen, {"The above way to connect the two points is a curve. In fact, it is part",
-                       "of a circle."});
+  showCaption(screen, {"The above way to connect the two points is a curve. In fact, it is part", "of a circle."});
   pausePrompt(screen);
 
   screen.drawLine(-50, 0, 50, 0);
@@ -76,8 +75,7 @@ void showConcentricCircles(Screen& screen, AdapterKind adapter) {
   printPageTop(screen, kGraphicsPageTitle,
                {"Below are several circles that share the same center; circles like these",
                 "are called concentric circles. All circles have the same shape and differ",
-                "only in size. The center point is not part of a circle; it is shown here",
-                "only for reference."});
+                "only in size. The center point is not part of a circle; it is shown here", "only for reference."});
   useCanvas(screen, adapter, kCirclePages);
 
   screen.plot(0, 0);
@@ -101,12 +99,13 @@ void showTermsOfACircle(Screen& screen) {
                 "the center is a diameter. The distance around the circle is called the",
                 "circumference; it equals the diameter times pi. Pi = 3.14159..."});
   printRows(screen, 15, 2,
-            {"Circumference = \xE3" "D",
+            {"Circumference = \xE3"
+             "D",
              "(D = diameter = 2R)"});
   printRows(screen, 18, 2,
-            {"Area          = \xE3" "R*R",
-             "(R*R = R times R, or squared)",
-             "(R = radius)"});
+            {"Area          = \xE3"
+             "R*R",
+             "(R*R = R times R, or squared)", "(R = radius)"});
   printRows(screen, 22, 3, {"The Greek letter \xE3 is the symbol for pi."});
   pausePrompt(screen);
 }
@@ -125,11 +124,14 @@ void showEllipses(Screen& screen, AdapterKind adapter) {
                 "the sun, for example, are ellipses. The distances A and B are the longest",
                 "and the shortest radius of the ellipse."});
   printLabels(screen, {{13, 36, "A"}, {12, 42, "B"}});
-  printRows(screen, 16, 2, {"Area          = \xE3" "A*B"});
+  printRows(screen, 16, 2,
+            {"Area          = \xE3"
+             "A*B"});
   printRows(screen, 20, 3,
             {"Ellipses range from the same as a circle to very long and narrow ones. How",
              "round an ellipse is can be measured by a number from 0.0 to 1.0:",
-             "Eccentricity of 0.0 = a circle, nearer 1.0 = flatter. Ecc. = \xFB" "(1 - (B/A)\xFD)"});
+             "Eccentricity of 0.0 = a circle, nearer 1.0 = flatter. Ecc. = \xFB"
+             "(1 - (B/A)\xFD)"});
   pausePrompt(screen);
 }
 

@@ -13,19 +13,17 @@ namespace plane {
 void showWhatAPlaneIs(Screen& screen) {
   screen.setColors(color::kYellow, color::kBlue);
   screen.clearActive();
-  printPageTop(screen, kTextPageTitle,
-               {"A plane is a perfectly flat surface, like the top of a table. In geometry",
-                "the table top is thought of as infinitely large: it extends outward in all",
-                "directions without any limit."});
+  printPageTop(
+      screen, kTextPageTitle,
+      {"A plane is a perfectly flat surface, like the top of a table. In geometry",
+       "the table top is thought of as infinitely large: it extends outward in all", "directions without any limit."});
   printRows(screen, 8, 3,
             {"The plane of geometry has only 2 dimensions, length and width. It has no",
              "thickness at all: it is infinitely thin. This plane is the playing field of",
-             "plane geometry. Solid, or 3 dimensional, geometry comes later; for now we",
-             "are in flatland."});
+             "plane geometry. Solid, or 3 dimensional, geometry comes later; for now we", "are in flatland."});
   printRows(screen, 13, 3,
             {"With the plane in place we need things to play with on it, and we need to",
-             "know what they mean and how they are used: points, lines, curves and",
-             "figures.",
+             "know what they mean and how they are used: points, lines, curves and", "figures.",
              "Let's start with a point."});
   pausePrompt(screen);
 }
@@ -36,8 +34,7 @@ void showAPoint(Screen& screen) {
                {"The dot below represents a point. In geometry a point has no dimension at",
                 "all: it is infinitesimally small. A point locates a position in space; it",
                 "is not a real, tangible thing. Here the dot marks a place on the plane of",
-                "your monitor. A real point, having no size, could not be seen, so the dot",
-                "stands in for it."});
+                "your monitor. A real point, having no size, could not be seen, so the dot", "stands in for it."});
   printRows(screen, 10, 33, {"."});
   printRows(screen, 13, 20, {"a point to indicate location, call it A"});
   printRows(screen, 16, 3,
@@ -66,8 +63,7 @@ void showConnectingTwoPoints(Screen& screen) {
              "line could start from A, go down and then come up to B; or it could curve",
              "up first and then down; or it could head away from B and then loop back to",
              "it, and so on. Some of these ways are more interesting and useful than",
-             "others, and mathematics is concerned with finding the ones that are useful",
-             "and interesting.",
+             "others, and mathematics is concerned with finding the ones that are useful", "and interesting.",
              "( from this point on graphics are needed Press C for CGA or E for EGA)"});
 }
 

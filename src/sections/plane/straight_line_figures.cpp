@@ -46,13 +46,18 @@ void showKindsOfTriangle(Screen& screen, AdapterKind adapter) {
                   {"Next come the figures that are made of straight lines only. The first and",
                    "simplest of them is the triangle, a figure with three sides. The three",
                    "sample triangles below show its three basic types. In every triangle the",
-                   "sum of the three angles is always 180 degrees.",
-                   "One complete rotation is 360 degrees."});
+                   "sum of the three angles is always 180 degrees.", "One complete rotation is 360 degrees."});
   drawSegments(screen, {
-      {-80, -60, -40, -60}, {-40, -60, -60, -10}, {-60, -10, -80, -60},  // equilateral
-      {-30, -60, 10, -60}, {10, -60, -10, 20}, {-10, 20, -30, -60},      // isosceles
-      {20, -60, 60, -60}, {60, -60, 50, -40}, {50, -40, 20, -60},        // scalene
-  });
+                           {-80, -60, -40, -60},
+                           {-40, -60, -60, -10},
+                           {-60, -10, -80, -60},  // equilateral
+                           {-30, -60, 10, -60},
+                           {10, -60, -10, 20},
+                           {-10, 20, -30, -60},  // isosceles
+                           {20, -60, 60, -60},
+                           {60, -60, 50, -40},
+                           {50, -40, 20, -60},  // scalene
+                       });
   printRows(screen, 19, 13, {"Equilateral          Isosceles           Scalene"});
   printRows(screen, 21, 11,
             {"All angles and sides   Two sides are       All sides and",
@@ -67,20 +72,23 @@ void showTermsOfATriangle(Screen& screen, AdapterKind adapter) {
                    "its area. H is the height of the triangle and B is called its base. A",
                    "triangle that has a 90 degree angle is called a right triangle."});
   drawSegments(screen, {
-      {-90, -60, 10, -60},   // B, the base
-      {10, -60, -10, 20},    // A
-      {-10, 20, -90, -60},   // C
-      {-10, 20, -10, -60},   // H, the height
-  });
+                           {-90, -60, 10, -60},  // B, the base
+                           {10, -60, -10, 20},   // A
+                           {-10, 20, -90, -60},  // C
+                           {-10, 20, -10, -60},  // H, the height
+                       });
   printLabels(screen, {
-      {19, 30, "B"}, {12, 41, "A"}, {12, 26, "C"}, {14, 37, "H"},
-      {17, 16, "X"}, {17, 41, "Z"}, {11, 36, "Y"},
-  });
-  printFormulaRows(screen,
-                   {"Area = 1/2 B H = one-half base times height",
-                    "The three sides are A, B, and C   A + B + C = perimeter",
-                    "The three angles are X, Y, Z",
-                    "X + Y + Z = 180 degrees for all triangles."});
+                          {19, 30, "B"},
+                          {12, 41, "A"},
+                          {12, 26, "C"},
+                          {14, 37, "H"},
+                          {17, 16, "X"},
+                          {17, 41, "Z"},
+                          {11, 36, "Y"},
+                      });
+  printFormulaRows(
+      screen, {"Area = 1/2 B H = one-half base times height", "The three sides are A, B, and C   A + B + C = perimeter",
+               "The three angles are X, Y, Z", "X + Y + Z = 180 degrees for all triangles."});
   pausePrompt(screen);
 }
 
@@ -96,11 +104,8 @@ void showRectangles(Screen& screen, AdapterKind adapter) {
   // square on the 4:3 picture, and 60 by 50 as a plain rectangle.
   screen.drawBox(13, 0, 27, 20);  // the square
   screen.drawBox(-60, -40, 0, 10);
-  printFormulaRows(screen,
-                   {"Area = W H = width times height  For a square W = H",
-                    "2W + 2H = perimeter = distance around the rectangle",
-                    "All angles are 90 degrees",
-                    ""});
+  printFormulaRows(screen, {"Area = W H = width times height  For a square W = H",
+                            "2W + 2H = perimeter = distance around the rectangle", "All angles are 90 degrees", ""});
   pausePrompt(screen);
 }
 
@@ -109,39 +114,31 @@ void showParallelograms(Screen& screen, AdapterKind adapter) {
                   {"The figures below are parallelograms. They have four sides and the",
                    "opposite sides are parallel. Rectangles and squares are also parallelograms."});
   drawSegments(screen, {
-      {-90, -60, 10, -60},   // B, the base
-      {-60, -20, 40, -20},
-      {-90, -60, -60, -20},
-      {10, -60, 40, -20},
-      {-60, -20, -60, -60},  // H, the height
-  });
+                           {-90, -60, 10, -60},  // B, the base
+                           {-60, -20, 40, -20},
+                           {-90, -60, -60, -20},
+                           {10, -60, 40, -20},
+                           {-60, -20, -60, -60},  // H, the height
+                       });
   screen.drawBox(-60, -10, -20, 30);  // a rectangle is a parallelogram too
   printLabels(screen, {{18, 25, "B"}, {16, 20, "H"}});
-  printFormulaRows(screen,
-                   {"Area = B H = base times height",
-                    "",
-                    "All angles total to 360 degrees",
-                    ""});
+  printFormulaRows(screen, {"Area = B H = base times height", "", "All angles total to 360 degrees", ""});
   pausePrompt(screen);
 }
 
 void showTrapezoid(Screen& screen, AdapterKind adapter) {
   startFigurePage(screen, adapter,
-                  {"The figure below is a trapezoid. They have four sides and two",
-                   "sides parallel."});
+                  {"The figure below is a trapezoid. They have four sides and two", "sides parallel."});
   drawSegments(screen, {
-      {-60, -60, 10, -60},    // B
-      {-100, -20, 40, -20},   // A, from the left edge of the window
-      {-60, -60, -100, -20},
-      {10, -60, 40, -20},
-      {-60, -20, -60, -60},   // H, the height
-  });
+                           {-60, -60, 10, -60},   // B
+                           {-100, -20, 40, -20},  // A, from the left edge of the window
+                           {-60, -60, -100, -20},
+                           {10, -60, 40, -20},
+                           {-60, -20, -60, -60},  // H, the height
+                       });
   printLabels(screen, {{13, 31, "A"}, {18, 31, "B"}, {16, 20, "H"}});
-  printFormulaRows(screen,
-                   {"Area = 1/2 H (A + B) = one half height times sum of parallel sides",
-                    "",
-                    "All angles total to 360 degrees",
-                    ""});
+  printFormulaRows(screen, {"Area = 1/2 H (A + B) = one half height times sum of parallel sides", "",
+                            "All angles total to 360 degrees", ""});
   pausePrompt(screen);
 }
 

@@ -143,12 +143,9 @@ constexpr std::string_view kTangentToVertex[] = {
 };
 
 constexpr ReadingPage kPages[] = {
-    {2, kAcuteAngleToCoordinates, PageEnd::PromptWithLineEnd},
-    {2, kCosineToGraph, PageEnd::LastLineOnRow24},
-    {2, kHypotenuseToPerpendicular, PageEnd::PromptOnRow25},
-    {1, kPlaneToRightTriangle, PageEnd::PromptOnRow25},
-    {2, kRulerToSquare, PageEnd::PromptWithoutLineEnd},
-    {2, kTangentToVertex, PageEnd::PromptWithLineEnd},
+    {2, kAcuteAngleToCoordinates, PageEnd::PromptWithLineEnd}, {2, kCosineToGraph, PageEnd::LastLineOnRow24},
+    {2, kHypotenuseToPerpendicular, PageEnd::PromptOnRow25},   {1, kPlaneToRightTriangle, PageEnd::PromptOnRow25},
+    {2, kRulerToSquare, PageEnd::PromptWithoutLineEnd},        {2, kTangentToVertex, PageEnd::PromptWithLineEnd},
 };
 
 }  // namespace

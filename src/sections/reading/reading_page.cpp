@@ -27,9 +27,7 @@ void showReadingPage(Screen& screen, std::string_view heading, const ReadingPage
       screen.printText(page.body.back());
       pausePrompt(screen);
       break;
-    case PageEnd::PromptOnRow25:
-      pausePrompt(screen);
-      break;
+    case PageEnd::PromptOnRow25: pausePrompt(screen); break;
   }
 }
 

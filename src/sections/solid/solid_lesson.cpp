@@ -27,24 +27,19 @@ void introductionPage(Screen& screen) {
   screen.clearActive();
   screen.printLine(indented(kTextHeading.column, kTextHeading.text));
   printRows(screen, 2, 4,
-            {"",
-             "Having explored flatland, the world of 2-D, we now turn to the real world of",
+            {"", "Having explored flatland, the world of 2-D, we now turn to the real world of",
              "three dimensions. A flat figure can of course be suspended in space at any",
              "position and at any angle, but in this lesson we concentrate on the solid",
-             "figures: shapes that fill a part of space.",
-             "",
+             "figures: shapes that fill a part of space.", "",
              "Two main types of solid figures will be considered: those bounded by flat",
-             "surfaces, such as a cube, and those bounded by curved surfaces, such as a",
-             "sphere.",
-             "",
+             "surfaces, such as a cube, and those bounded by curved surfaces, such as a", "sphere.", "",
              "The new thing about solids is an extra dimension: they are not flat. Like the",
              "figures of plane geometry they have points, lines and areas, but they also",
              "have a new quantity, volume. You can think of volume as how much fluid a",
              "solid could hold. How much water will a cubical tank hold, for example?",
              "Solid geometry tells us the answer for a tank of that shape, and for tanks of",
              "many other shapes as well: the cylinder, the cone, the sphere and more, each",
-             "with a formula of its own that you will meet in the pages that follow.",
-             ""});
+             "with a formula of its own that you will meet in the pages that follow.", ""});
   pausePrompt(screen);
 }
 
@@ -72,8 +67,8 @@ void rectangularSolidPage(Screen& screen) {
   screen.drawLine(10, -60, 30, -40);
   printLabels(screen, {{18, 30, "A"}, {14, 45, "B"}, {17, 49, "C"}});
   printLabels(screen, {{21, 7, "Surface Area = 2*(A*B + B*C + A*C)"},
-                   {22, 7, "Volume = A*B*C"},
-                   {23, 7, "All angles are 90 degrees."}});
+                       {22, 7, "Volume = A*B*C"},
+                       {23, 7, "All angles are 90 degrees."}});
   pausePrompt(screen);
 }
 
@@ -83,8 +78,7 @@ void pyramidPage(Screen& screen) {
                {"The figure below is a pyramid, familiar as the shape of the tombs of the",
                 "Pharaohs of Egypt. It is made up of triangles that stand on a polygon base.",
                 "When the base is a triangle the solid is called a tetrahedron, and when all",
-                "four of its triangles are equilateral and of the same size, it is a regular",
-                "tetrahedron."});
+                "four of its triangles are equilateral and of the same size, it is a regular", "tetrahedron."});
   screen.drawLine(-90, -60, 10, -60);
   screen.drawLine(-70, -40, 30, -40);
   screen.drawLine(-90, -60, -70, -40);
@@ -110,17 +104,23 @@ void polyhedraPage(Screen& screen) {
   // Each row of the table is placed cell by cell; the ditto marks stand for
   // "*l*l" and "*l*l*l".
   printLabels(screen, {
-      {11, 8, "Name"},         {11, 25, "Faces"},               {11, 48, "Surface Area"}, {11, 64, "Volume"},
-      {13, 8, "Tetrahedron"},  {13, 25, "4 equil. triangles"},  {13, 48, "1.732*l*l"},    {13, 63, "0.118*l*l*l"},
-      {14, 8, "Cube"},         {14, 25, "6 squares"},           {14, 48, "6.000"},        {14, 55, "''"},
-      {14, 63, "1.000"},       {14, 70, "''"},
-      {15, 8, "Octahedron"},   {15, 25, "8 equil. triangles"},  {15, 48, "3.464"},        {15, 55, "''"},
-      {15, 63, "0.471"},       {15, 70, "''"},
-      {16, 8, "Dodecahedron"}, {16, 24, "12 pentagons"},        {16, 47, "20.646"},       {16, 55, "''"},
-      {16, 63, "7.663"},       {16, 70, "''"},
-      {17, 8, "Icosahedron"},  {17, 24, "20 equil. triangles"}, {17, 48, "8.660"},        {17, 55, "''"},
-      {17, 63, "2.182"},       {17, 70, "''"},
-  });
+                          {11, 8, "Name"},          {11, 25, "Faces"},
+                          {11, 48, "Surface Area"}, {11, 64, "Volume"},
+                          {13, 8, "Tetrahedron"},   {13, 25, "4 equil. triangles"},
+                          {13, 48, "1.732*l*l"},    {13, 63, "0.118*l*l*l"},
+                          {14, 8, "Cube"},          {14, 25, "6 squares"},
+                          {14, 48, "6.000"},        {14, 55, "''"},
+                          {14, 63, "1.000"},        {14, 70, "''"},
+                          {15, 8, "Octahedron"},    {15, 25, "8 equil. triangles"},
+                          {15, 48, "3.464"},        {15, 55, "''"},
+                          {15, 63, "0.471"},        {15, 70, "''"},
+                          {16, 8, "Dodecahedron"},  {16, 24, "12 pentagons"},
+                          {16, 47, "20.646"},       {16, 55, "''"},
+                          {16, 63, "7.663"},        {16, 70, "''"},
+                          {17, 8, "Icosahedron"},   {17, 24, "20 equil. triangles"},
+                          {17, 48, "8.660"},        {17, 55, "''"},
+                          {17, 63, "2.182"},        {17, 70, "''"},
+                      });
   printLabels(screen, {{19, 11, "l = the length of a side of one of the composing figures"}});
   pausePrompt(screen);
 }

@@ -53,8 +53,7 @@ void showIntroduction(Screen& screen) {
   printBlankRun(screen, kIntroductionWidth);
   printRows(screen, 16, 2,
             {"Triangles, angles and degrees were covered in the earlier sections",
-             "of this program. Now we will look at how they are used in",
-             "trigonometry."});
+             "of this program. Now we will look at how they are used in", "trigonometry."});
   printBlankRun(screen, kIntroductionWidth);
   printRows(screen, 20, 3, {"( from this point on graphics are needed Press C for CGA or E for EGA)"});
 }
@@ -101,38 +100,30 @@ void showTheThreeRatios(Screen& screen) {
   printRows(screen, 21, 2,
             {"The trigonometric functions are defined as ratios of the line segments of",
              "a right triangle. The hypotenuse is R and the legs are X and Y. A is the",
-             "angle considered, here about 30 degrees.",
-             "Pythagoras' Theorem: R*R = X*X + Y*Y"},
+             "angle considered, here about 30 degrees.", "Pythagoras' Theorem: R*R = X*X + Y*Y"},
             LastRow::NoLineEnd);
   pausePrompt(screen);
 
   printRows(screen, 16, 2,
-            {"The sine of angle A is the Y leg",
-             "divided by R, the hypotenuse: the leg",
-             "opposite the angle over the hypotenuse.",
-             "Let's look at the cosine."});
+            {"The sine of angle A is the Y leg", "divided by R, the hypotenuse: the leg",
+             "opposite the angle over the hypotenuse.", "Let's look at the cosine."});
   pausePrompt(screen);
 
   eraseRatioRows(screen);
   printRows(screen, 16, 2,
-            {"The cosine of angle A is the X leg",
-             "divided by R, the hypotenuse: the leg",
-             "next to the angle over the hypotenuse.",
-             "Let's look at the tangent."});
+            {"The cosine of angle A is the X leg", "divided by R, the hypotenuse: the leg",
+             "next to the angle over the hypotenuse.", "Let's look at the tangent."});
   pausePrompt(screen);
 
   eraseRatioRows(screen);
   printRows(screen, 16, 2,
-            {"The tangent of the angle is the Y leg",
-             "divided by X, the other leg: the",
+            {"The tangent of the angle is the Y leg", "divided by X, the other leg: the",
              "opposite leg over the adjacent leg."});
   pausePrompt(screen);
 
   eraseRatioRows(screen);
   printRows(screen, 16, 2,
-            {"For the angle shown all three ratios,",
-             "sine, cosine and tangent, are",
-             "positive. Now we will look at",
+            {"For the angle shown all three ratios,", "sine, cosine and tangent, are", "positive. Now we will look at",
              "another angle."});
   pausePrompt(screen);
 }
@@ -164,10 +155,10 @@ void showQuadrants(Screen& screen) {
                        {9, 52, " sine       +   +   -   - "},
                        {10, 52, " cosine     +   -   -   + "},
                        {11, 52, " tangent    +   -   +   - "}});
-  printRowsOver(screen, 21, 2,
-                {"I, II, III and IV mark the four quadrants of the graph, which is the",
-                 "standard labelling. The table shows how the signs (+/-) of the ratios",
-                 "change from quadrant to quadrant."});
+  printRowsOver(
+      screen, 21, 2,
+      {"I, II, III and IV mark the four quadrants of the graph, which is the",
+       "standard labelling. The table shows how the signs (+/-) of the ratios", "change from quadrant to quadrant."});
   pausePrompt(screen);
 }
 

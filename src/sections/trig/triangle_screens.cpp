@@ -28,10 +28,14 @@ void showSpecialTriangles(Screen& screen, AdapterKind adapter) {
   screen.drawLine(0, -50, 110, -50);
   screen.drawLine(110, -50, 110, 50);
   screen.drawLine(110, 50, 0, -50);
-  printLabels(screen, {{17, 25, "\xFB" "3"},
+  printLabels(screen, {{17, 25,
+                        "\xFB"
+                        "3"},
                        {13, 56, "1"},
                        {13, 38, "1"},
-                       {13, 44, "\xFB" "2"},
+                       {13, 44,
+                        "\xFB"
+                        "2"},
                        {13, 19, "2"},
                        {17, 50, "1"},
                        {15, 19, "30\xF8"},
@@ -39,9 +43,15 @@ void showSpecialTriangles(Screen& screen, AdapterKind adapter) {
                        {15, 44, "45\xF8"},
                        {11, 53, "45\xF8"}});
   printRows(screen, 18, 1,
-            {"    sine 30\xF8 = 1/2       sine 60\xF8 = \xFB" "3/2             sine 45\xF8 = 1/\xFB" "2",
-             "  cosine 30\xF8 = \xFB" "3/2    cosine 60\xF8 = 1/2            cosine 45\xF8 = 1/\xFB" "2",
-             " tangent 30\xF8 = 1/\xFB" "3   tangent 60\xF8 = \xFB" "3            tangent 45\xF8 = 1"});
+            {"    sine 30\xF8 = 1/2       sine 60\xF8 = \xFB"
+             "3/2             sine 45\xF8 = 1/\xFB"
+             "2",
+             "  cosine 30\xF8 = \xFB"
+             "3/2    cosine 60\xF8 = 1/2            cosine 45\xF8 = 1/\xFB"
+             "2",
+             " tangent 30\xF8 = 1/\xFB"
+             "3   tangent 60\xF8 = \xFB"
+             "3            tangent 45\xF8 = 1"});
   printRows(screen, 21, 2,
             {"Review the above to check that the sine, cosine and tangent ratios agree with",
              "the definitions given before. When you are done, a practical application of",
@@ -84,17 +94,16 @@ void showRiverExample(Screen& screen) {
   printRowsOver(screen, 21, 2,
                 {"The river is 348.8 feet wide. The ratio of the truck's length to the river's",
                  "width equals the tangent of A, which is Y/X. Since the tangent of 4.1\xF8 is",
-                 ".071680, truck/river is also .071680.",
-                 "Then river = truck/.071680 = 25/.07168 = 348.8 feet."},
+                 ".071680, truck/river is also .071680.", "Then river = truck/.071680 = 25/.07168 = 348.8 feet."},
                 LastRow::NoLineEnd);
   pausePrompt(screen);
 
-  printRowsOver(screen, 21, 2,
-                {"Many similar problems, such as the distances of stars or the surveying of",
-                 "land, can be solved with the same approach: when enough is known about the",
-                 "angles and sides, the missing quantities can be found. What is",
-                 "the length of R? (answer = 349.7 feet)"},
-                LastRow::NoLineEnd);
+  printRowsOver(
+      screen, 21, 2,
+      {"Many similar problems, such as the distances of stars or the surveying of",
+       "land, can be solved with the same approach: when enough is known about the",
+       "angles and sides, the missing quantities can be found. What is", "the length of R? (answer = 349.7 feet)"},
+      LastRow::NoLineEnd);
   pausePrompt(screen);
 }
 

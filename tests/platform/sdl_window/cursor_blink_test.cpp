@@ -14,12 +14,9 @@ TEST(WindowCursorBlink, AlternatesEveryHalfPeriodThenStaysLit) {
     std::optional<nanoseconds> nextChange;
   };
   const Case cases[] = {
-      {milliseconds{0}, true, milliseconds{267}},
-      {milliseconds{266}, true, milliseconds{267}},
-      {milliseconds{267}, false, milliseconds{534}},
-      {milliseconds{600}, true, milliseconds{801}},
-      {milliseconds{9900}, false, milliseconds{10000}},
-      {milliseconds{10000}, true, std::nullopt},
+      {milliseconds{0}, true, milliseconds{267}},       {milliseconds{266}, true, milliseconds{267}},
+      {milliseconds{267}, false, milliseconds{534}},    {milliseconds{600}, true, milliseconds{801}},
+      {milliseconds{9900}, false, milliseconds{10000}}, {milliseconds{10000}, true, std::nullopt},
       {milliseconds{600000}, true, std::nullopt},
   };
   for (const Case& c : cases) {

@@ -77,18 +77,12 @@ TEST(WindowKeyboard, PairsEachKeyDownWithItsTextAndDropsShortcutText) {
   expectKeys({
       {"a letter types through its text", {keyDown(SDLK_a), text("a"), keyUp(SDLK_a)}, {"a"}},
       {"a key that gave its PC key types no text", {keyDown(SDLK_KP_4), text("4"), keyUp(SDLK_KP_4)}, {kLeft}},
-      {"text after that key's release types",
-       {keyDown(SDLK_LEFT), keyUp(SDLK_LEFT), text("x")},
-       {kLeft, "x"}},
+      {"text after that key's release types", {keyDown(SDLK_LEFT), keyUp(SDLK_LEFT), text("x")}, {kLeft, "x"}},
       {"Ctrl with a letter is the Ctrl key, not its text", {keyDown(SDLK_q, KMOD_LCTRL), text("q")}, {"\x11"}},
       {"text while Ctrl is held is dropped", {keyDown(SDLK_LCTRL, KMOD_LCTRL), text("x")}, {}},
       {"text while the left Alt is held is dropped", {keyDown(SDLK_LALT, KMOD_LALT), text("x")}, {}},
-      {"AltGr types characters",
-       {keyDown(SDLK_RALT, KMOD_RALT), keyDown(SDLK_q, KMOD_RALT), text("@")},
-       {"@"}},
-      {"text after Ctrl's release types",
-       {keyDown(SDLK_LCTRL, KMOD_LCTRL), keyUp(SDLK_LCTRL), text("x")},
-       {"x"}},
+      {"AltGr types characters", {keyDown(SDLK_RALT, KMOD_RALT), keyDown(SDLK_q, KMOD_RALT), text("@")}, {"@"}},
+      {"text after Ctrl's release types", {keyDown(SDLK_LCTRL, KMOD_LCTRL), keyUp(SDLK_LCTRL), text("x")}, {"x"}},
       {"code-page-437 characters are typed, others not", {text("é½€π")}, {"\x82", "\xAB", "\xE3"}},
       {"Alt+Enter types nothing",
        {keyDown(SDLK_LALT, KMOD_LALT), keyDown(SDLK_RETURN, KMOD_LALT), text("\r"), keyUp(SDLK_RETURN, KMOD_LALT)},
@@ -140,8 +134,12 @@ TEST(WindowKeyboard, KeysWaitInOrderUntilTheBufferHasRoom) {
 }
 
 TEST(WindowKeyboard, RepeatsOfAHeldKeyTypeOnlyInATypedLine) {
-  const std::vector<SDL_Event> held = {keyDown(SDLK_SPACE), text(" "), keyDown(SDLK_SPACE, KMOD_NONE, true), text(" "),
-                                       keyDown(SDLK_BACKSPACE), keyDown(SDLK_BACKSPACE, KMOD_NONE, true)};
+  const std::vector<SDL_Event> held = {keyDown(SDLK_SPACE),
+                                       text(" "),
+                                       keyDown(SDLK_SPACE, KMOD_NONE, true),
+                                       text(" "),
+                                       keyDown(SDLK_BACKSPACE),
+                                       keyDown(SDLK_BACKSPACE, KMOD_NONE, true)};
   for (const bool typing : {false, true}) {
     SCOPED_TRACE(typing ? "in a typed line" : "at a pause");
     WindowKeyboard keyboard;

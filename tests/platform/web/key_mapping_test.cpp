@@ -67,15 +67,9 @@ TEST(WebKeyMapping, GivesTheKeysOfThePcAsTheWindowDoes) {
 
 TEST(WebKeyMapping, TypesTheCharactersOfCodePage437AndNoOthers) {
   const Case cases[] = {
-      {"é", kNone, true, "\x82"},
-      {"π", kNone, true, "\xE3"},
-      {"½", kNone, false, "\xAB"},
-      {"€", kAltGr, true, ""},
-      {"@", kAltGr, true, "@"},
-      {"π", kAlt, true, "\xE3"},  // the Mac's Option key types characters
-      {"😀", kNone, true, ""},
-      {"ab", kNone, true, ""},
-      {"", kNone, true, ""},
+      {"é", kNone, true, "\x82"}, {"π", kNone, true, "\xE3"}, {"½", kNone, false, "\xAB"}, {"€", kAltGr, true, ""},
+      {"@", kAltGr, true, "@"},   {"π", kAlt, true, "\xE3"},  // the Mac's Option key types characters
+      {"😀", kNone, true, ""},     {"ab", kNone, true, ""},    {"", kNone, true, ""},
   };
   expectKeys(cases);
 }

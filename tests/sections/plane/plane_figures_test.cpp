@@ -17,8 +17,8 @@ struct Box {
 
 Box boundsOf(const std::vector<PixelPoint>& figure) {
   Box box{640, 350, -1, -1};
-  for (PixelPoint p : figure) box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
-                                std::max(box.bottom, p.y)};
+  for (PixelPoint p : figure)
+    box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x), std::max(box.bottom, p.y)};
   return box;
 }
 

@@ -12,8 +12,7 @@
 #include "support/page_finder.h"
 
 PlaneLessonRun runPlaneLesson(const std::string& adapterKey, const std::string& plotterKeys) {
-  const std::string script =
-      "a a " + adapterKey + " a a a a a  a a a  a a a a a " + plotterKeys;
+  const std::string script = "a a " + adapterKey + " a a a a a  a a a  a a a a a " + plotterKeys;
   HeadlessPlatform platform(parseKeyScript(script));
   Screen screen(platform);
   PlaneLessonRun run;

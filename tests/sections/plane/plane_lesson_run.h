@@ -19,7 +19,8 @@ inline const std::string kStepA = "The two points on the plane are shown below. 
 inline const std::string kStepB = "The above way to connect the two points is a curve. In fact, it is part";
 inline const std::string kStepC = "The added way to connect the two points is a straight line. It is the";
 inline const std::string kStepD = "In fact we could draw all kinds of curves, straight lines and combinations";
-inline const std::string kConcentricCircles = "The above circles may not look perfectly round on your monitor. If so, this";
+inline const std::string kConcentricCircles =
+    "The above circles may not look perfectly round on your monitor. If so, this";
 inline const std::string kCircleTerms = "The Greek letter \xE3 is the symbol for pi.";
 inline const std::string kEllipses = "Eccentricity of 0.0 = a circle, nearer 1.0 = flatter.";
 inline const std::string kTriangleKinds = "One complete rotation is 360 degrees.";

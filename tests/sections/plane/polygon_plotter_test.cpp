@@ -21,9 +21,15 @@ struct Entry {
 };
 
 const Entry kEntries[] = {
-    {"2", false, ""},          {"3", true, " 60"},         {"1000", true, " 179.64"},
-    {"1001", false, ""},       {"1000.00001", false, ""},  {"3.5", true, " 77.14286"},
-    {"7abc", true, " 128.5714"}, {"12", true, " 150"},     {"quit", false, ""},
+    {"2", false, ""},
+    {"3", true, " 60"},
+    {"1000", true, " 179.64"},
+    {"1001", false, ""},
+    {"1000.00001", false, ""},
+    {"3.5", true, " 77.14286"},
+    {"7abc", true, " 128.5714"},
+    {"12", true, " 150"},
+    {"quit", false, ""},
     {"", false, ""},
 };
 
@@ -70,7 +76,8 @@ TEST_P(PolygonPlotter, LeavesWithQOrLowerCaseQForTheAreaTable) {
 }
 
 TEST_P(PolygonPlotter, KeepsAskingAfterAnyNumberOfRefusals) {
-  const auto waits = runPlaneLesson(GetParam(), "x Enter Enter \"0\" Enter \"-5\" Enter \"5\" Enter a " + kLeavePlotter);
+  const auto waits =
+      runPlaneLesson(GetParam(), "x Enter Enter \"0\" Enter \"-5\" Enter \"5\" Enter a " + kLeavePlotter);
   ASSERT_GT(waits.size(), 0u);
   EXPECT_EQ(textAt(waits.back().screen, 8, 6, 12), "No. of Sides");
   EXPECT_EQ(trimmedRow(waits.showing(kAngleText + " 108").screen, 23), kAngleText + " 108");
@@ -80,8 +87,8 @@ TEST_P(PolygonPlotter, KeepsAskingAfterAnyNumberOfRefusals) {
 // wrap below the angle row, scrolls the page; it is then drawn afresh.
 TEST_P(PolygonPlotter, DrawsThePageAfreshAfterAnEntryThatScrolledIt) {
   const std::string longEntry(120, 'x');
-  const auto waits = runPlaneLesson(GetParam(), "\"5\" Enter a \"7,8\" Enter \"6\" Enter a \"" + longEntry +
-                                                    "\" Enter " + kLeavePlotter);
+  const auto waits = runPlaneLesson(
+      GetParam(), "\"5\" Enter a \"7,8\" Enter \"6\" Enter a \"" + longEntry + "\" Enter " + kLeavePlotter);
   const std::size_t pentagon = waits.waitShowing(kAngleText + " 108");
   const std::size_t hexagon = waits.waitShowing(kAngleText + " 120");
   const std::size_t afterLongEntry = hexagon + 1 + longEntry.size() + 1;

@@ -31,8 +31,7 @@ const ProblemPage kPages[] = {
       {11, "1047 and 907 mi/hr"},
       {16, "37.7 in, 452.4 sq. in., 904.8 cu. in."},
       {19, "7 ft, 154 sq. ft."}}},
-    {{.texts = {{1, 15, kHeading}, {4, 5, "*** Trigonometry"}},
-      .paragraphs = {{6, 7, 3}, {9, 10, 3}, {12, 13, 3}}},
+    {{.texts = {{1, 15, kHeading}, {4, 5, "*** Trigonometry"}}, .paragraphs = {{6, 7, 3}, {9, 10, 3}, {12, 13, 3}}},
      {{7, "53.13 deg."}, {10, "19.32 ft."}, {13, "15 ft."}}},
 };
 

@@ -29,7 +29,9 @@ TEST(HowToUse, ShowsTwoPagesEachEndedByAnyKey) {
 TEST(HowToUse, SecondPageOpensWithTheSuggestedOrderOfStudy) {
   const HeadlessRun run = runSection(showHowToUse, "x x");
   ASSERT_EQ(run.waits.size(), 2u);
-  EXPECT_EQ(trimmedRow(run.waits[1], 5).find(" For Axiomatica, it is suggested that you first study the material in Main Menu"), 0u);
+  EXPECT_EQ(trimmedRow(run.waits[1], 5)
+                .find(" For Axiomatica, it is suggested that you first study the material in Main Menu"),
+            0u);
 }
 
 TEST(HowToUse, LeavesItsLastPageOnTheScreen) { expectLeavesItsLastPage(showHowToUse, "x x"); }

@@ -38,7 +38,9 @@ TrigScreens screensOf(const std::vector<Snapshot>& waits) {
   screens.coordinateSystem = screens.adapterPrompt + 1;
   screens.ratios = waitShowing(waits, "R", 11, 45);
   screens.quadrants = waitShowing(waits, "sine  = Y/R", 7, 4);
-  screens.triangles = waitShowing(waits, "tangent 30\xF8 = 1/\xFB" "3");
+  screens.triangles = waitShowing(waits,
+                                  "tangent 30\xF8 = 1/\xFB"
+                                  "3");
   screens.river = waitShowing(waits, "River", 10, 35);
   screens.firstPlot = waitShowing(waits, kPlotCaptions[0]);
   screens.plotIntroduction = screens.firstPlot - 1;
