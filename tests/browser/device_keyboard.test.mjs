@@ -35,7 +35,7 @@ run(() => withBrowser(async (browser, url) => {
     assert.deepEqual(program.errors, []);
     await program.page.close();
   } else {
-    console.log('SKIP: the composition needs chromium\'s DevTools protocol');
+    console.log('the composition part needs chromium\'s DevTools protocol: only the paste part runs');
   }
 
   const program = await atSinePrompt(browser, url);

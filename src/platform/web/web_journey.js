@@ -8,6 +8,14 @@ mergeInto(LibraryManager.library, {
   $webJourney: {
     platform: 0,
     listeners: [],
+    // The typed line is in the address too, and a paste types thousands of
+    // keys, where browsers refuse (WebKit with an exception) more than a
+    // hundred changes of the address in ten seconds: a change that comes
+    // sooner than kReplaceSpacing ms after the last waits for that much.
+    kReplaceSpacing: 250,
+    pendingAddress: null,
+    replaceTimer: 0,
+    lastReplace: -Infinity,
 
     element: function(id) {
       return document.getElementById(id);
@@ -37,7 +45,34 @@ mergeInto(LibraryManager.library, {
     },
 
 
+    replace: function(address) {
+      var wait = webJourney.lastReplace + webJourney.kReplaceSpacing - performance.now();
+      webJourney.pendingAddress = address;
+      if (wait <= 0) {
+        webJourney.flushAddress();
+      } else if (!webJourney.replaceTimer) {
+        webJourney.replaceTimer = setTimeout(webJourney.flushAddress, wait);
+      }
+    },
+
+    flushAddress: function() {
+      clearTimeout(webJourney.replaceTimer);
+      webJourney.replaceTimer = 0;
+      if (webJourney.pendingAddress === null) return;
+      history.replaceState(null, '', webJourney.pendingAddress);
+      webJourney.pendingAddress = null;
+      webJourney.lastReplace = performance.now();
+    },
+
+    // A change still waiting belongs to the entry the browser has left.
+    dropPendingAddress: function() {
+      clearTimeout(webJourney.replaceTimer);
+      webJourney.replaceTimer = 0;
+      webJourney.pendingAddress = null;
+    },
+
     copyLink: function() {
+      webJourney.flushAddress();
       var button = webJourney.element('copy-link');
       if (!navigator.clipboard) return;
       navigator.clipboard.writeText(location.href).then(function() {
@@ -49,6 +84,7 @@ mergeInto(LibraryManager.library, {
     attach: function(platform) {
       webJourney.platform = platform;
       webJourney.listen(window, 'popstate', function() {
+        webJourney.dropPendingAddress();
         webJourney.withString(webJourney.fragment(), function(link) { _web_follow(platform, link); });
         webWaits.wakeForKey();
       });
@@ -66,11 +102,13 @@ mergeInto(LibraryManager.library, {
       var share = webJourney.element('share');
       share.hidden = typeof navigator.share !== 'function';
       webJourney.listen(share, 'click', function() {
+        webJourney.flushAddress();
         navigator.share({title: document.title, url: location.href}).catch(function() {});
       });
     },
 
     detach: function() {
+      webJourney.flushAddress();
       webJourney.listeners.forEach(function(listener) {
         listener[0].removeEventListener(listener[1], listener[2]);
       });
@@ -103,12 +141,14 @@ mergeInto(LibraryManager.library, {
   web_show_journey: function(link, newEntry) {
     var text = UTF8ToString(link);
     var address = location.pathname + location.search + (text ? '#' + text : '');
-    if (address === location.pathname + location.search + location.hash) return;
+    var shown = webJourney.pendingAddress !== null ? webJourney.pendingAddress : location.pathname + location.search + location.hash;
+    if (address === shown) return;
     if (newEntry) {
+      webJourney.flushAddress();
       history.pushState(null, '', address);
       webJourney.element('link-notice').hidden = true;
     } else {
-      history.replaceState(null, '', address);
+      webJourney.replace(address);
     }
     var copy = webJourney.element('copy-link');
     delete copy.dataset['copied'];

@@ -51,7 +51,10 @@ mergeInto(LibraryManager.library, {
     // The canvas has the device pixels it covers, so that no browser scales
     // it again on the page. The picture is enlarged nearest-neighbour to whole
     // multiples of its pixels, at least as many as the canvas has, and scaled
-    // down smoothly from there: sharp, and the same in every engine.
+    // down bilinearly from there: each edge is blended over at most one device
+    // pixel, and the middle of every picture pixel keeps its colour.
+    // Every engine samples bilinearly alike; their better filters differ and
+    // reach past the edges.
     fit: function() {
       var size = webPicture.coveredPixels(), native = webPicture.native;
       var canvas = webPicture.canvas, enlarged = webPicture.enlarged;
@@ -83,7 +86,7 @@ mergeInto(LibraryManager.library, {
       context.rect(0, Math.floor(top * ratio), canvas.width, Math.ceil((top + rows) * ratio) - Math.floor(top * ratio));
       context.clip();
       context.imageSmoothingEnabled = true;
-      context.imageSmoothingQuality = 'high';
+      context.imageSmoothingQuality = 'low';
       context.drawImage(enlarged, 0, from * scale, enlarged.width, (to - from) * scale,
         0, from * ratio, canvas.width, (to - from) * ratio);
       context.restore();
