@@ -7,40 +7,12 @@
 
 import assert from 'node:assert/strict';
 
-import { Program, run, snapshotOf, withBrowser } from './harness.mjs';
+import { comparePicture, Program, run, snapshotOf, withBrowser } from './harness.mjs';
 
 const kPatience = 60_000;
 const kPlaneKeys = 'a a 2 a a E a a a a a a';
 const kPlaneLink = 'j:aa2aaEa(6)';
 const kPlaneTitle = 'Axiomatica - Geometry on a Plane - page 10';
-
-// How many native pixels of the snapshot differ from the canvas pixel at
-// their middle, where the smoothing of their edges does not reach (the
-// snapshot decoded from a blob, which the page's Content-Security-Policy
-// allows).
-function differingPixels(png) {
-  return (async () => {
-    const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
-    const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
-    const expected = document.createElement('canvas');
-    expected.width = image.width;
-    expected.height = image.height;
-    expected.getContext('2d').drawImage(image, 0, 0);
-    const want = expected.getContext('2d').getImageData(0, 0, image.width, image.height).data;
-    const canvas = document.getElementById('picture');
-    const scaleX = canvas.width / image.width, scaleY = canvas.height / image.height;
-    const have = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let differing = 0;
-    for (let y = 0; y < image.height; ++y) {
-      for (let x = 0; x < image.width; ++x) {
-        const at = (Math.floor((y + 0.5) * scaleY) * canvas.width + Math.floor((x + 0.5) * scaleX)) * 4;
-        const wanted = (y * image.width + x) * 4;
-        if (have[at] !== want[wanted] || have[at + 1] !== want[wanted + 1] || have[at + 2] !== want[wanted + 2]) ++differing;
-      }
-    }
-    return differing;
-  })();
-}
 
 // Waits until the program waits for a key at the place of `title`.
 function untilAt(program, title) {
@@ -60,7 +32,7 @@ run(() => withBrowser(async (browser, url) => {
   const program = await Program.open(browser, `${url}#${kPlaneLink}`,
     { viewport: { width: 960, height: 720, deviceScaleFactor: 2 } });
   await untilAt(program, kPlaneTitle);
-  assert.equal(await program.page.evaluate(differingPixels, snapshot.png), 0, 'the linked page, pixel for pixel');
+  assert.equal(await program.page.evaluate(comparePicture, snapshot.png), 'same', 'the linked page, pixel for pixel');
   assert.deepEqual(await program.rows(), snapshot.rows);
   assert.equal(await program.page.evaluate(() => document.getElementById('screen').getAttribute('aria-label')),
     kPlaneTitle);
