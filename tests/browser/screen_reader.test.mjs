@@ -69,7 +69,7 @@ run(() => withBrowser(async (browser, url) => {
     },
   });
   if (!(await calm.page.evaluate(() => matchMedia('(prefers-reduced-motion: reduce)').matches))) {
-    console.log('SKIP: this browser cannot be told to ask for reduced motion');
+    console.log('reduced motion: not tried, this browser cannot be told to ask for it');
     return;
   }
   assert.equal(await calm.page.evaluate(() => window.timersBeforeTitle), 0, 'no pause before the title');
