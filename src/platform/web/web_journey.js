@@ -5,6 +5,7 @@
 // sheet, Share. The page keeps nothing else.
 
 mergeInto(LibraryManager.library, {
+  $webJourney__deps: ['$webKeys'],
   $webJourney: {
     platform: 0,
     listeners: [],
@@ -31,16 +32,6 @@ mergeInto(LibraryManager.library, {
         return decodeURIComponent(location.hash.slice(1));
       } catch (malformed) {
         return location.hash.slice(1);
-      }
-    },
-
-    // Calls into the program with a string on its stack.
-    withString: function(text, call) {
-      var stack = stackSave();
-      try {
-        return call(allocateUTF8OnStack(text));
-      } finally {
-        stackRestore(stack);
       }
     },
 
@@ -85,7 +76,7 @@ mergeInto(LibraryManager.library, {
       webJourney.platform = platform;
       webJourney.listen(window, 'popstate', function() {
         webJourney.dropPendingAddress();
-        webJourney.withString(webJourney.fragment(), function(link) { _web_follow(platform, link); });
+        webKeys.withString(webJourney.fragment(), function(link) { _web_follow(platform, link); });
         webWaits.wakeForKey();
       });
       // After a button the keys go to the screen again.
