@@ -89,64 +89,30 @@ struct Terminal {
   int tolerance;                     // sixel colours are whole percentages
 };
 
-const Terminal kXterm{"xterm",
-                      {"xterm",
-                       "-ti",
-                       "vt340",
-                       "-xrm",
-                       "XTerm*decTerminalID: vt340",
-                       "-xrm",
-                       "XTerm*allowSendEvents: true",
-                       "-xrm",
-                       "XTerm*numColorRegisters: 256",
-                       "-fn",
-                       "10x20",
-                       "-bw",
-                       "0",
-                       "-b",
-                       "2",
-                       "-geometry",
-                       "80x26",
-                       "-bg",
-                       "black",
-                       "-fg",
-                       "white",
-                       "-e"},
-                      "sixel",
-                      26,
-                      2,
-                      2,
-                      2};
+// xterm as a VT340 in the font `font` (its options), 80x26 cells on black,
+// taking the rest of the command line as the program to run.
+std::vector<std::string> xtermAsVt340(std::vector<std::string> font, std::vector<std::string> resources = {}) {
+  std::vector<std::string> command = {"xterm",
+                                      "-ti",
+                                      "vt340",
+                                      "-xrm",
+                                      "XTerm*decTerminalID: vt340",
+                                      "-xrm",
+                                      "XTerm*allowSendEvents: true",
+                                      "-xrm",
+                                      "XTerm*numColorRegisters: 256"};
+  for (const std::string& resource : resources) command.insert(command.end(), {"-xrm", resource});
+  command.insert(command.end(), font.begin(), font.end());
+  command.insert(command.end(), {"-bw", "0", "-b", "2", "-geometry", "80x26", "-bg", "black", "-fg", "white", "-e"});
+  return command;
+}
+
+const Terminal kXterm{"xterm", xtermAsVt340({"-fn", "10x20"}), "sixel", 26, 2, 2, 2};
 
 // A larger font than xterm's largest sixel picture (1000x1000 pixels) takes.
 constexpr int kXtermLargestPicture = 1000;
 const Terminal kXtermLargeFont{"xterm with a 14 point font",
-                               {"xterm",
-                                "-ti",
-                                "vt340",
-                                "-xrm",
-                                "XTerm*decTerminalID: vt340",
-                                "-xrm",
-                                "XTerm*allowSendEvents: true",
-                                "-xrm",
-                                "XTerm*numColorRegisters: 256",
-                                "-xrm",
-                                "XTerm*maxGraphicSize: 1000x1000",
-                                "-fa",
-                                "Monospace",
-                                "-fs",
-                                "14",
-                                "-bw",
-                                "0",
-                                "-b",
-                                "2",
-                                "-geometry",
-                                "80x26",
-                                "-bg",
-                                "black",
-                                "-fg",
-                                "white",
-                                "-e"},
+                               xtermAsVt340({"-fa", "Monospace", "-fs", "14"}, {"XTerm*maxGraphicSize: 1000x1000"}),
                                "sixel",
                                26,
                                2,

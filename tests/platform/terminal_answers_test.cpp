@@ -25,15 +25,20 @@ std::size_t count(const std::vector<std::string>& lines, std::string_view line) 
   return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
 }
 
-// From the opening to the last text page before the first graphics one, in
-// this many keys.
-constexpr std::size_t kKeysToTheLastTextPage = 3;
-void reachTheLastTextPage(AnsweringTerminal& terminal) {
+// From the opening to the main menu.
+void reachTheMenu(AnsweringTerminal& terminal) {
   ASSERT_TRUE(terminal.waitForText("* Press any key *"));
   terminal.type("x");
   ASSERT_TRUE(terminal.waitForText("A tutor of geometry and trigonometry"));
   terminal.type("y");
   ASSERT_TRUE(terminal.waitForText("9  Exit Program"));
+}
+
+// From the opening to the last text page before the first graphics one, in
+// this many keys.
+constexpr std::size_t kKeysToTheLastTextPage = 3;
+void reachTheLastTextPage(AnsweringTerminal& terminal) {
+  reachTheMenu(terminal);
   terminal.type("4");
   ASSERT_TRUE(terminal.waitForText("Press C or E to continue"));
 }
@@ -223,11 +228,7 @@ TEST(TerminalAnswers, CtrlZStopsTheShellScriptRunningTheProgramAndItGoesOnAfter)
   terminal.type("\x1a");
   ASSERT_TRUE(terminal.waitUntilStopped()) << "the shell script stopped too";
   terminal.signalGroup(SIGCONT);
-  ASSERT_TRUE(terminal.waitForText("* Press any key *"));
-  terminal.type("x");
-  ASSERT_TRUE(terminal.waitForText("A tutor of geometry and trigonometry"));
-  terminal.type("y");
-  ASSERT_TRUE(terminal.waitForText("9  Exit Program"));
+  ASSERT_NO_FATAL_FAILURE(reachTheMenu(terminal));
   terminal.type("9");
   ASSERT_TRUE(terminal.waitForOutput("after"));
   EXPECT_EQ(terminal.waitForEnd(), 0);

@@ -111,6 +111,15 @@ const std::string kMenuTitle = "Axiomatica - Main Menu";
 const std::string kHistoryPage1 = "Axiomatica - History of Geometry - page 1";
 const std::string kHistoryPage2 = "Axiomatica - History of Geometry - page 2";
 
+// From the opening to the menu, as the window's title says.
+bool pastTheTitleToTheMenu(VirtualDisplay& display, const AtTheDesktop& desktop, unsigned long window) {
+  // Two different keys: the same key pressed again at once looks to SDL like
+  // X's automatic repeat.
+  display.typeInto(window, 'x');
+  display.typeInto(window, 'y');
+  return desktop.waitForTitle(window, kMenuTitle);
+}
+
 TEST(WindowJourney, AltLeftRebuildsThePageBeforeAndAltHomeTheMenuAsTheTitleSays) {
   START_DISPLAY(display);
   ProgramOnDisplay program(display);
@@ -119,11 +128,7 @@ TEST(WindowJourney, AltLeftRebuildsThePageBeforeAndAltHomeTheMenuAsTheTitleSays)
   const unsigned long window = program.window();
   ASSERT_NE(window, 0u);
   const ScreenRect place = display.placeOf(window);
-  // Two different keys: the same key pressed again at once looks to SDL like
-  // X's automatic repeat.
-  display.typeInto(window, 'x');
-  display.typeInto(window, 'y');
-  ASSERT_TRUE(desktop.waitForTitle(window, kMenuTitle));
+  ASSERT_TRUE(pastTheTitleToTheMenu(display, desktop, window));
   ScreenImage menu;
   ASSERT_TRUE(eventually([&] {
     menu = display.look(place);
@@ -147,11 +152,7 @@ TEST(WindowJourney, AHeldKeyTurnsOnePageAtAPause) {
   ASSERT_TRUE(program.started());
   const unsigned long window = program.window();
   ASSERT_NE(window, 0u);
-  // Two different keys: the same key pressed again at once looks to SDL like
-  // X's automatic repeat.
-  display.typeInto(window, 'x');
-  display.typeInto(window, 'y');
-  ASSERT_TRUE(desktop.waitForTitle(window, kMenuTitle));
+  ASSERT_TRUE(pastTheTitleToTheMenu(display, desktop, window));
   display.typeInto(window, '6');
   ASSERT_TRUE(desktop.waitForTitle(window, kHistoryPage1));
   desktop.hold(window, "space", std::chrono::milliseconds(600));
@@ -167,11 +168,7 @@ TEST(WindowJourney, CtrlShiftCPutsTheScreensRowsOnTheClipboard) {
   ASSERT_TRUE(program.started());
   const unsigned long window = program.window();
   ASSERT_NE(window, 0u);
-  // Two different keys: the same key pressed again at once looks to SDL like
-  // X's automatic repeat.
-  display.typeInto(window, 'x');
-  display.typeInto(window, 'y');
-  ASSERT_TRUE(desktop.waitForTitle(window, kMenuTitle));
+  ASSERT_TRUE(pastTheTitleToTheMenu(display, desktop, window));
   display.pressTogether(window, {"Control_L", "Shift_L", "c"});
   std::string text;
   ASSERT_TRUE(eventually([&] { return !(text = desktop.clipboard()).empty(); }));

@@ -20,14 +20,6 @@ using Clock = std::chrono::steady_clock;
 // Xvfb writes the number of the display it took to this descriptor.
 constexpr int kDisplayNumberFd = 3;
 
-std::string nameOf(Display* connection, Window window) {
-  char* name = nullptr;
-  if (XFetchName(connection, window, &name) == 0 || name == nullptr) return {};
-  std::string result(name);
-  XFree(name);
-  return result;
-}
-
 void sendKey(Display* connection, Window window, KeyCode keycode, int type) {
   XKeyEvent event{};
   event.display = connection;
@@ -85,28 +77,6 @@ VirtualDisplay::~VirtualDisplay() {
     kill(server_, SIGTERM);
     waitpid(server_, nullptr, 0);
   }
-}
-
-unsigned long VirtualDisplay::waitForWindow(std::string_view title, std::chrono::milliseconds patience) {
-  const Clock::time_point deadline = Clock::now() + patience;
-  while (Clock::now() < deadline) {
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    Window found = 0;
-    if (XQueryTree(connection_, DefaultRootWindow(connection_), &root, &parent, &children, &count)) {
-      for (unsigned int i = 0; i < count && !found; ++i) {
-        XWindowAttributes attributes;
-        if (nameOf(connection_, children[i]) == title && XGetWindowAttributes(connection_, children[i], &attributes) &&
-            attributes.map_state == IsViewable)
-          found = children[i];
-      }
-      if (children) XFree(children);
-    }
-    if (found) return found;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return 0;
 }
 
 unsigned long VirtualDisplay::waitForWindowOf(pid_t pid, std::chrono::milliseconds patience) {

@@ -8,7 +8,6 @@
 #include <initializer_list>
 #include <ostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "support/patience.h"
@@ -52,9 +51,6 @@ class VirtualDisplay {
   bool running() const { return connection_ != nullptr; }
   const std::string& name() const { return name_; }  // ":N", for DISPLAY
 
-  // The first top-level window named `title`, waiting up to `patience` for it
-  // to appear; 0 when none did.
-  unsigned long waitForWindow(std::string_view title, std::chrono::milliseconds patience);
   // The largest top-level window of the process `pid` (by its _NET_WM_PID),
   // waiting up to `patience` for it to show; 0 when none did.
   unsigned long waitForWindowOf(pid_t pid, std::chrono::milliseconds patience);
