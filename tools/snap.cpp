@@ -1,5 +1,6 @@
 // Runs the real program on the headless backend with a script of keys and
-// writes a snapshot of the screen at every wait for a key.
+// writes a snapshot of the screen at every wait for a key, with the words it
+// says of the figure on the screen where there is one.
 //
 //   axiomatica-snap --keys 'KEYS' --out DIR [--screen WIDTH]
 
@@ -24,7 +25,8 @@ int usage() {
                "        Tab Space Del Ins Home End Left Right Up Down PgUp PgDn F1..F10\n"
                "        Ctrl+A..Ctrl+Z Ctrl+Left Ctrl+Right Ctrl+End) or \"text\"\n"
                "  DIR   where 001.txt, 001.png, ... are written, one pair before each key\n"
-               "        and one at the end\n"
+               "        and one at the end, with 001.said.txt, ... where the screen shows\n"
+               "        a figure: what the program says of it in words\n"
                "  WIDTH the pictures as a 4:3 screen of that width shows them, instead of\n"
                "        the native pixels of the mode\n");
   return 2;
@@ -71,14 +73,15 @@ int main(int argc, char** argv) {
   std::string error;
   platform.onWait = [&](const Frame& frame) {
     if (!error.empty()) return;
-    writeSnapshot(out, ++number, Snapshot(frame), error, screenWidth);
+    writeSnapshot(out, ++number, Snapshot(frame), platform.figure(), error, screenWidth);
   };
   Screen screen(platform);
   std::string ending;
   try {
     ending = "exit status " + std::to_string(runProgram(screen));
     // The screen as the program left it.
-    if (error.empty()) writeSnapshot(out, ++number, Snapshot(screen.frame()), error, screenWidth);
+    if (error.empty())
+      writeSnapshot(out, ++number, Snapshot(screen.frame()), screen.figureDescription(), error, screenWidth);
   } catch (const KeysExhausted&) {
     ending = "keys exhausted";
   }

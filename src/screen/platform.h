@@ -50,4 +50,9 @@ class Platform {
   // Names where the user is, for the window's, the terminal's or the tab's
   // title.
   virtual void setTitle(std::string_view title) { static_cast<void>(title); }
+
+  // Says in words what the figure on the screen shows, for readers who cannot
+  // see it: told when the words change, before the frame that shows them is
+  // presented; empty once the screen shows no figure. Nothing of it is drawn.
+  virtual void describeFigure(std::string_view words) { static_cast<void>(words); }
 };

@@ -35,13 +35,20 @@ Frame Screen::frame() const {
   return f;
 }
 
-void Screen::present() { platform_.present(frame()); }
+void Screen::present() {
+  if (figureWords_ != toldWords_) {
+    toldWords_ = figureWords_;
+    platform_.describeFigure(toldWords_);
+  }
+  platform_.present(frame());
+}
 
 // --- The text grid ------------------------------------------------------------
 
 void Screen::setTextMode() {
   if (!canvas_.active()) return;
   canvas_.leave();
+  figureWords_.clear();
   foreground_ = color::kLightGrey;
   background_ = color::kBlack;
   clearCells();
@@ -59,6 +66,7 @@ void Screen::clearCells() {
 }
 
 void Screen::clearActive() {
+  figureWords_.clear();
   if (canvas_.active()) {
     // With a viewport only the viewport is cleared and the text stays.
     if (!canvas_.clearActive()) return;
@@ -68,6 +76,7 @@ void Screen::clearActive() {
 }
 
 void Screen::clearWhole() {
+  figureWords_.clear();
   if (canvas_.active()) canvas_.clearWhole();
   clearCells();
   row_ = column_ = 1;
@@ -194,6 +203,7 @@ void Screen::setGraphicsMode(AdapterKind kind) {
   const bool changes = !canvas_.active() || canvas_.adapter() != kind;
   canvas_.setMode(kind);
   if (!changes) return;
+  figureWords_.clear();
   clearCells();
   row_ = column_ = 1;
 }
@@ -224,6 +234,7 @@ void Screen::drawCircle(float x, float y, float radius, const CircleOptions& opt
 }
 void Screen::clearViewport() {
   onCanvas([&] {
+    figureWords_.clear();
     if (canvas_.clearViewport()) {
       clearCells();
       row_ = column_ = 1;

@@ -60,6 +60,13 @@ class Screen {
   void drawCircle(float x, float y, float radius, const CircleOptions& options = {});
   void clearViewport();
 
+  // --- What the page says ----------------------------------------------------
+  // The figure now drawn, told in words for readers who cannot see it; never
+  // drawn. The words hold until the next words replace them or the figure is
+  // cleared away: a clear of the screen or of the viewport, a change of mode.
+  void describeFigure(std::string_view words) { figureWords_ = words; }
+  const std::string& figureDescription() const { return figureWords_; }
+
   // Ends the program with the error report ("Hit any key to return to system").
   // `line` is the source line that found the fault (the caller's, by default;
   // std::source_location is not available to every compiler we build with).
@@ -105,6 +112,8 @@ class Screen {
   bool cursorShown_ = false;  // only while a line is being typed
   bool insertMode_ = false;
   GraphicsCanvas canvas_;
+  std::string figureWords_;
+  std::string toldWords_;  // what the platform was last told of the figure
 };
 
 // Text helpers of the keyboard side.

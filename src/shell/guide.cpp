@@ -13,6 +13,7 @@ void Guide::beginRun() {
   trail_.clear();
   typedAhead_.clear();
   framePending_ = false;
+  figure_.clear();  // a fresh Screen starts with no figure
   here_ = Journey::Wait::Passing;
   arrived_ = inLine_ = refused_ = menuReached_ = menuFresh_ = lastKeyReplayed_ = placeReached_ = false;
   section_ = page_ = 0;
@@ -45,6 +46,10 @@ void Guide::present(const Frame& frame) {
 void Guide::showPending() {
   if (!framePending_) return;
   framePending_ = false;
+  if (figure_ != figureShown_) {
+    figureShown_ = figure_;
+    backend_.describeFigure(figureShown_);
+  }
   backend_.present(frame_);
 }
 

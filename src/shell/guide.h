@@ -62,6 +62,7 @@ class Guide : public Platform, public Whereabouts {
   bool pause(KeyBuffer& keys, std::chrono::milliseconds length) override;
   void bell() override;
   void discardTypedAhead() override;
+  void describeFigure(std::string_view words) override { figure_ = words; }
 
   void atMenu() override;
   void inSection(int choice) override;
@@ -83,6 +84,8 @@ class Guide : public Platform, public Whereabouts {
   Platform& backend_;
   Frame frame_;                   // the last frame presented
   bool framePending_ = false;     // and not yet shown
+  std::string figure_;            // the words for its figure
+  std::string figureShown_;       // the words the backend was last told
   Journey trail_;                 // the steps to the wait the program is at
   Journey ahead_;                 // the way back and forward from it, after a navigation or a link
   std::size_t replayLength_ = 0;  // the steps of it to hand over again

@@ -12,7 +12,10 @@ HeadlessRun runHeadless(const std::function<void(Screen&)>& routine, std::vector
                         KeyDelivery delivery) {
   HeadlessRun run;
   HeadlessPlatform platform(std::move(keys), delivery);
-  platform.onWait = [&](const Frame& frame) { run.waits.push_back(Snapshot(frame)); };
+  platform.onWait = [&](const Frame& frame) {
+    run.waits.push_back(Snapshot(frame));
+    run.said.push_back(platform.figure());
+  };
   Screen screen(platform);
   try {
     routine(screen);

@@ -13,6 +13,7 @@ class Screen;
 // The outcome of running a routine on the headless backend with a key script.
 struct HeadlessRun {
   std::vector<Snapshot> waits;    // the screen at every wait for a key, in order
+  std::vector<std::string> said;  // what the program said of the figure at each of them ("" for none)
   Snapshot last;                  // the screen when the routine ended or the keys ran out
   std::optional<int> exitStatus;  // set when the routine ended the program
   bool keysExhausted = false;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "screen/platform.h"
@@ -32,8 +33,11 @@ class HeadlessPlatform : public Platform {
   bool pump(KeyBuffer& keys, std::chrono::milliseconds timeout) override;
   bool pause(KeyBuffer& keys, std::chrono::milliseconds) override;
   void bell() override { ++bells_; }
+  void describeFigure(std::string_view words) override { figure_ = words; }
 
   int bells() const { return bells_; }
+  // What the program last said of the figure on the screen; empty for none.
+  const std::string& figure() const { return figure_; }
   // The time limit of every pump, in order.
   const std::vector<std::chrono::milliseconds>& pumpTimeouts() const { return pumpTimeouts_; }
   std::size_t keysLeft() const { return keys_.size() - next_; }
@@ -45,6 +49,7 @@ class HeadlessPlatform : public Platform {
   KeyDelivery delivery_;
   std::size_t next_ = 0;
   Frame frame_;
+  std::string figure_;
   int bells_ = 0;
   std::vector<std::chrono::milliseconds> pumpTimeouts_;
 };

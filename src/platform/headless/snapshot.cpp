@@ -7,19 +7,26 @@
 #include "platform/picture.h"
 #include "platform/picture_scaling.h"
 
-bool writeSnapshot(const std::filesystem::path& dir, int number, const Snapshot& snapshot, std::string& error,
-                   int screenWidth) {
+namespace {
+
+bool writeText(const std::filesystem::path& file, std::string_view text, std::string& error) {
+  std::ofstream out(file, std::ios::binary);
+  out << text;
+  out.close();
+  if (!out) error = "cannot write " + file.string();
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+bool writeSnapshot(const std::filesystem::path& dir, int number, const Snapshot& snapshot, std::string_view said,
+                   std::string& error, int screenWidth) {
   char name[16];
   std::snprintf(name, sizeof name, "%03d", number);
-  const std::filesystem::path text = dir / (std::string(name) + ".txt");
   const std::filesystem::path png = dir / (std::string(name) + ".png");
-  std::ofstream out(text, std::ios::binary);
-  out << snapshot.text();
-  out.close();
-  if (!out) {
-    error = "cannot write " + text.string();
+  if (!writeText(dir / (std::string(name) + ".txt"), snapshot.text(), error)) return false;
+  if (!said.empty() && !writeText(dir / (std::string(name) + ".said.txt"), std::string(said) + "\n", error))
     return false;
-  }
   Picture picture = renderPicture(snapshot.view());
   if (screenWidth > 0) picture = asOnScreen(picture, screenWidth);
   if (!writePng(png, picture)) {

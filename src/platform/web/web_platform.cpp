@@ -22,6 +22,8 @@ void web_show_cursor(int x, int y, int width, int height, int rgb);
 void web_hide_cursor();
 void web_bell();
 void web_ended(int status);
+// Gives the page the words for the figure on the screen ("" for none).
+void web_describe_figure(const char* utf8);
 // Yields to the browser for `milliseconds` (none: no limit), or until a key
 // comes when `untilKey` is set.
 void web_wait(int milliseconds, int untilKey);
@@ -142,6 +144,8 @@ bool WebPlatform::pause(KeyBuffer& keys, std::chrono::milliseconds length) {
 }
 
 void WebPlatform::bell() { web_bell(); }
+
+void WebPlatform::describeFigure(std::string_view words) { web_describe_figure(std::string(words).c_str()); }
 
 void WebPlatform::ended(int status) {
   web_journey_detach();

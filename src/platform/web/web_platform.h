@@ -26,6 +26,7 @@ class WebPlatform final : public Platform {
   void bell() override;
   std::optional<Navigation> takeNavigation() override;
   void setTitle(std::string_view title) override;
+  void describeFigure(std::string_view words) override;
 
   // The program has ended with this status: the page says so.
   void ended(int status);

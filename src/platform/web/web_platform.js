@@ -48,6 +48,14 @@ mergeInto(LibraryManager.library, {
     Module['page']['started'](webPlatform.detach);
   },
 
+  // The words for the figure on the screen ('' when it shows none), told
+  // before the frame that shows it, for the page to give its readers.
+  web_describe_figure__deps: ['$webPlatform'],
+  web_describe_figure: function(words) {
+    var page = webPlatform.page;
+    if (page['describeFigure']) page['describeFigure'](UTF8ToString(words));
+  },
+
   web_ended__deps: ['$webPlatform'],
   web_ended: function(status) {
     webPlatform.detach();
