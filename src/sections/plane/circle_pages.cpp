@@ -2,6 +2,7 @@
 // circle and ellipses, all on the circle-page viewport.
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "screen/row_prompts.h"
@@ -43,13 +44,21 @@ void showWaysToConnectTwoPoints(Screen& screen, AdapterKind adapter) {
 
   screen.plot(-50, 0);
   screen.plot(50, 0);
+  constexpr std::string_view kTwoPoints =
+      "Two dots side by side across the middle of the screen: point A on the left and point B on the right.";
+  screen.describeFigure(kTwoPoints);
   pausePrompt(screen);
 
   screen.drawCircle(0, 0, 50, {.start = 0, .end = kArcEnd});
+  const std::string arc = std::string(kTwoPoints) +
+                          " A curved line, the upper half of a circle, rises from B over the top and comes down to A.";
+  screen.describeFigure(arc);
   showCaption(screen, {"The above way to connect the two points is a curve. In fact, it is part", "of a circle."});
   pausePrompt(screen);
 
   screen.drawLine(-50, 0, 50, 0);
+  const std::string line = arc + " A straight line joins A to B along the foot of the half circle.";
+  screen.describeFigure(line);
   showCaption(screen, {"The added way to connect the two points is a straight line. It is the",
                        "shortest distance between two points."});
   pausePrompt(screen);
@@ -62,6 +71,9 @@ void showWaysToConnectTwoPoints(Screen& screen, AdapterKind adapter) {
   screen.drawLine(-60, -5, -40, -35);
   screen.drawLine(-40, -35, 60, -5);
   screen.drawLine(60, -5, 50, 0);
+  screen.describeFigure(line +
+                        " Below that line, a path of four straight pieces: from A a short way down to the left, then "
+                        "down to the right, then a long way up to the right, past B, and back up to B.");
   showCaption(screen, {"Lines and curves are now familiar to you; their definitions are given in",
                        "another part of this program. With lines and curves made of points we",
                        "can build figures, which are closed lines and curves. We will review all",
@@ -80,6 +92,9 @@ void showConcentricCircles(Screen& screen, AdapterKind adapter) {
 
   screen.plot(0, 0);
   for (float radius : {10.0f, 20.0f, 30.0f, 40.0f, 50.0f}) screen.drawCircle(0, 0, radius);
+  screen.describeFigure(
+      "Five circles, one inside the other, in the middle of the screen, all around one centre marked by a dot. "
+      "Each circle is larger than the one inside it by the same step.");
   printRows(screen, 20, 3,
             {"The above circles may not look perfectly round on your monitor. If so, this",
              "is because the ratio of horizontal to vertical dots is not the standard 0.7."});
@@ -92,6 +107,10 @@ void showTermsOfACircle(Screen& screen) {
   screen.drawCircle(0, 0, 50);
   screen.drawLine(0, 0, 41, 41);
   screen.drawLine(-50, 0, 50, 0);
+  screen.describeFigure(
+      "A circle in the middle of the screen. A diameter runs straight across "
+      "the circle through its centre, from the left side to the right side, and a radius runs from the centre up to "
+      "the right, to the circle. The curve itself is the circumference.");
 
   printPageTop(screen, kGraphicsPageTitle,
                {"The circle below shows the standard terms of a circle. A line from the",
@@ -124,6 +143,10 @@ void showEllipses(Screen& screen, AdapterKind adapter) {
                 "the sun, for example, are ellipses. The distances A and B are the longest",
                 "and the shortest radius of the ellipse."});
   printLabels(screen, {{13, 36, "A"}, {12, 42, "B"}});
+  screen.describeFigure(
+      "Three ellipses, one inside the other, around one centre in the middle of the screen, each much wider than "
+      "it is tall. In the smallest, a level line marked A runs from the centre to its left end, the longest radius, "
+      "and an upright line marked B rises from the centre to its top, the shortest radius.");
   printRows(screen, 16, 2,
             {"Area          = \xE3"
              "A*B"});

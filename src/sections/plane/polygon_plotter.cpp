@@ -8,6 +8,7 @@
 
 #include "screen/row_prompts.h"
 #include "screen/screen.h"
+#include "sections/figure_words.h"
 #include "sections/page_text.h"
 #include "sections/plane/lesson_canvas.h"
 #include "sections/plane/plane_pages.h"
@@ -37,6 +38,10 @@ constexpr float kHorizontalRadius = 50;
 constexpr float kVerticalRadius = 95;
 constexpr float kVerticalOffset = -5;
 
+// From this many sides on, the sides are a few pixels long and the polygon
+// looks almost like a circle.
+constexpr int kLooksRound = 60;
+
 constexpr int kPromptRow = 22;
 constexpr int kAngleRow = 23;
 constexpr std::string_view kPrompt = " Enter the number of sides, 3 to 1000 (Q to quit) ";
@@ -53,17 +58,34 @@ void clearEntryRows(Screen& screen) {
   screen.moveCursor(kPromptRow, 1);
 }
 
+// What the plotter has drawn, in the numbers that drew it.
+std::string polygonWords(float sides, int sidesDrawn, float angle) {
+  std::string words = "A regular polygon of " + numberWords(sides) + " sides, left of the middle of the screen";
+  if (sidesDrawn >= kLooksRound) {
+    words += ": it has so many short sides that it looks almost like a circle.";
+  } else {
+    words += ", with one corner pointing right.";
+  }
+  if (sidesDrawn != sides)
+    words += " Only " + std::to_string(sidesDrawn) + " whole sides are drawn, so the figure stays open at the right, where " +
+             numberWords(sides - static_cast<float>(sidesDrawn)) + " of a side is missing.";
+  return words + " Each interior angle is " + numberWords(angle) + " degrees.";
+}
+
 // Returns the interior angle, rounded to single precision.
 float drawPolygon(Screen& screen, float sides) {
   screen.clearViewport();
   screen.plot(kHorizontalRadius, kVerticalOffset);
   // A fractional count draws its whole part of the sides and leaves the figure open.
-  for (int i = 1; i <= sides; ++i) {
+  int i = 1;
+  for (; i <= sides; ++i) {
     const double theta = i * static_cast<double>(kFullTurn) / sides;
     screen.lineTo(static_cast<float>(std::cos(theta) * kHorizontalRadius),
                   static_cast<float>(std::sin(theta) * kVerticalRadius + kVerticalOffset));
   }
-  return static_cast<float>((1 - 2.0 / sides) * 180);
+  const auto angle = static_cast<float>((1 - 2.0 / sides) * 180);
+  screen.describeFigure(polygonWords(sides, i - 1, angle));
+  return angle;
 }
 
 // Rows 1-5 of the page; the canvas is set before.

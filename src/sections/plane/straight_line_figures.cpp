@@ -58,6 +58,11 @@ void showKindsOfTriangle(Screen& screen, AdapterKind adapter) {
                            {60, -60, 50, -40},
                            {50, -40, 20, -60},  // scalene
                        });
+  screen.describeFigure(
+      "Three triangles side by side, each standing on a level base, the three bases on one line, with the name of "
+      "each written under it. On the left, an equilateral triangle: its three sides are equal. In the middle, a tall "
+      "isosceles triangle: its two slanting sides are equal. On the right, a low scalene triangle, all its sides "
+      "different, its top corner near its right end.");
   printRows(screen, 19, 13, {"Equilateral          Isosceles           Scalene"});
   printRows(screen, 21, 11,
             {"All angles and sides   Two sides are       All sides and",
@@ -86,6 +91,12 @@ void showTermsOfATriangle(Screen& screen, AdapterKind adapter) {
                           {17, 41, "Z"},
                           {11, 36, "Y"},
                       });
+  screen.describeFigure(
+      "A triangle standing on its base B, its top corner well right of the middle of the base. The long side C "
+      "slants up from the left end of the base to the top corner, and the short side A comes down steeply from the "
+      "top corner to the right end of the base. The height H drops straight down from the top corner to the base. "
+      "The angles are marked inside the corners: X at the left end of the base, Z at the right end and Y at the "
+      "top.");
   printFormulaRows(
       screen, {"Area = 1/2 B H = one-half base times height", "The three sides are A, B, and C   A + B + C = perimeter",
                "The three angles are X, Y, Z", "X + Y + Z = 180 degrees for all triangles."});
@@ -104,6 +115,9 @@ void showRectangles(Screen& screen, AdapterKind adapter) {
   // square on the 4:3 picture, and 60 by 50 as a plain rectangle.
   screen.drawBox(13, 0, 27, 20);  // the square
   screen.drawBox(-60, -40, 0, 10);
+  screen.describeFigure(
+      "Three rectangles, drawn as outlines: a long, thin one lying across the bottom, "
+      "a larger one above it, wider than it is tall, and higher up to the right, on its own, a small square.");
   printFormulaRows(screen, {"Area = W H = width times height  For a square W = H",
                             "2W + 2H = perimeter = distance around the rectangle", "All angles are 90 degrees", ""});
   pausePrompt(screen);
@@ -122,6 +136,11 @@ void showParallelograms(Screen& screen, AdapterKind adapter) {
                        });
   screen.drawBox(-60, -10, -20, 30);  // a rectangle is a parallelogram too
   printLabels(screen, {{18, 25, "B"}, {16, 20, "H"}});
+  screen.describeFigure(
+      "A parallelogram leaning to the right: its base B along the bottom and its upper side of the same length "
+      "above it, shifted to the right, joined by two slanting sides. An upright line H, the height, drops "
+      "from its upper left corner to the base. Above its left part stands a rectangle on its own, which is a "
+      "parallelogram too.");
   printFormulaRows(screen, {"Area = B H = base times height", "", "All angles total to 360 degrees", ""});
   pausePrompt(screen);
 }
@@ -137,6 +156,10 @@ void showTrapezoid(Screen& screen, AdapterKind adapter) {
                            {-60, -20, -60, -60},  // H, the height
                        });
   printLabels(screen, {{13, 31, "A"}, {18, 31, "B"}, {16, 20, "H"}});
+  screen.describeFigure(
+      "A trapezoid, wider at the top than at the bottom: its long upper side A and its shorter lower side B are level "
+      "and parallel, and its two other sides slant outward as they rise. An upright line H, the height, rises from "
+      "the left end of B to the upper side.");
   printFormulaRows(screen, {"Area = 1/2 H (A + B) = one half height times sum of parallel sides", "",
                             "All angles total to 360 degrees", ""});
   pausePrompt(screen);

@@ -66,6 +66,11 @@ void rectangularSolidPage(Screen& screen) {
   screen.drawLine(10, 0, 30, 20);
   screen.drawLine(10, -60, 30, -40);
   printLabels(screen, {{18, 30, "A"}, {14, 45, "B"}, {17, 49, "C"}});
+  screen.describeFigure(
+      "A long box drawn as a see-through outline left of the middle of the screen: a front rectangle, wider than it is "
+      "tall, and a back rectangle of the same size set up and to the right of it, their corners joined by four short "
+      "slanting edges. A is written under the bottom edge of the front, its length; B beside the right edge of the "
+      "front, its height; and C beside the slanting edge at the bottom right, the depth.");
   printLabels(screen, {{21, 7, "Surface Area = 2*(A*B + B*C + A*C)"},
                        {22, 7, "Volume = A*B*C"},
                        {23, 7, "All angles are 90 degrees."}});
@@ -89,6 +94,11 @@ void pyramidPage(Screen& screen) {
   screen.drawLine(-30, 10, 10, -60);
   screen.drawLine(-30, 10, 30, -40);
   printLabels(screen, {{18, 30, "A"}, {14, 30, "H"}, {17, 49, "B"}});
+  screen.describeFigure(
+      "A pyramid drawn as a see-through outline left of the middle of the screen: a four-sided base seen from a little "
+      "above, and four edges rising from its corners to the apex above the middle of the base. The height H, an "
+      "upright line, drops from the apex to the middle of the base. A is written under the front edge of the base "
+      "and B beside its right edge.");
   printLabels(screen, {{21, 7, "Volume = 1/3*(A*B)*H"}});
   pausePrompt(screen);
 }
@@ -140,6 +150,11 @@ void cylinderPage(Screen& screen, AdapterKind adapter) {
   screen.drawLine(-100, -50, -100, 0);
   screen.drawLine(0, -50, 0, 0);
   printLabels(screen, {{18, 30, "R"}, {14, 43, "H"}});
+  screen.describeFigure(
+      "An upright cylinder at the left of the screen: two flat ellipses, its circular bottom and top, one above the "
+      "other, joined by an upright side at the left and one at the right. The axis, an upright line, runs through "
+      "the centres of both and reaches a little beyond them. A radius R runs from the centre of the bottom down to "
+      "the right, to its front edge, and H, the height, is written beside the right side.");
   printLabels(screen, {{21, 7, "Surface Area = 2*\xE3*R*H"}, {22, 7, "Volume = \xE3*H*R*R"}});
   pausePrompt(screen);
 }
@@ -160,6 +175,12 @@ void conePage(Screen& screen, AdapterKind adapter) {
   screen.drawLine(-50, 20, 5, 20);
   screen.drawLine(0, -50, 0, 20);
   printLabels(screen, {{18, 30, "R"}, {14, 43, "H"}});
+  screen.describeFigure(
+      "A cone at the left of the screen: a flat ellipse, its circular base, and two slanting sides that rise from "
+      "its left and right ends to the point at the top. The axis, an upright line, runs from below the base through "
+      "its centre up to the point and a little beyond. A radius R runs from the centre of the base down to the right, "
+      "to its front edge. A level line runs from the point to the right, and an upright line from the right end of "
+      "the base up to it shows the height H, written beside it.");
   printLabels(screen, {{21, 7, "Surface Area = \xE3*R*\xFB(H*H + R*R)"}, {22, 7, "Volume = 1/3*\xE3*H*R*R"}});
   pausePrompt(screen);
 }
@@ -177,6 +198,9 @@ void spherePage(Screen& screen, AdapterKind adapter) {
   screen.drawCircle(-50, -50, kRadius);  // the outline, at the mode's own aspect so it looks round
   screen.drawLine(-50, -50, -27, -67);
   printLabels(screen, {{18, 30, "R"}});
+  screen.describeFigure(
+      "A sphere at the left of the screen: a circle, its outline, with a flat ellipse across its middle, its equator. "
+      "A radius R runs from the centre down to the right, to the front of the equator.");
   printLabels(screen, {{21, 51, "Surface Area = 4 * \xE3 * R * R"}, {22, 51, "Volume = 4/3 * \xE3 * R * R * R"}});
   // Row 24 takes no line end, which would scroll the page.
   screen.moveCursor(24, 41);

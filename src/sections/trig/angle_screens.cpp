@@ -2,6 +2,9 @@
 // from zero, the three ratios of a right triangle, and an angle of about 150
 // degrees with the signs of the ratios in the four quadrants.
 
+#include <string>
+#include <string_view>
+
 #include "screen/row_prompts.h"
 #include "screen/screen.h"
 #include "sections/trig/lesson_canvas.h"
@@ -18,6 +21,9 @@ constexpr int kIntroductionWidth = 69;
 // The runs of blanks that wipe rows 16-19 of screen 3 before each new text;
 // the text on those rows stays within them.
 constexpr int kRatioRowRuns[] = {46, 43, 43, 29};
+
+constexpr std::string_view kAxes =
+    "Two axes: the X axis, level, marked X at its right end, and the Y axis, upright, marked Y at its top.";
 
 // The axes through the origin with their names, the names printed first.
 void drawAxes(Screen& screen) {
@@ -67,17 +73,27 @@ void showCoordinateSystem(Screen& screen, AdapterKind adapter) {
   useCanvas(screen, adapter, kUnitFigure);
 
   drawAxes(screen);
+  const std::string axes = std::string(kAxes) + " They cross at the origin, in the middle.";
+  screen.describeFigure(axes);
   pausePrompt(screen);
 
   screen.drawLine(0, 0, 90, 50);
   screen.drawLineBy(85, 45, 10, -10);
   screen.drawCircle(0, 0, 90, {.start = 0, .end = 0.34f});
+  const std::string firstAngle =
+      axes + " A line runs from the origin up to the right, about 20 degrees above the X axis, and near its far end "
+             "a short arc rises from the X axis to it, ending in an arrowhead: an angle measured from zero.";
+  screen.describeFigure(firstAngle);
   printLabels(screen, {{20, 2, "For trigonometry we consider that angles start from zero as shown."}});
   pausePrompt(screen);
 
   screen.drawLineBy(47, -30, 5, -14);
   screen.drawLine(0, 0, 90, -50);
   screen.drawCircle(0, 0, 50, {.start = 0, .end = 5.9f});
+  screen.describeFigure(firstAngle +
+                        " A second line runs from the origin down to the right, as far below the X axis, and a larger "
+                        "arc starts on the X axis and sweeps counterclockwise over the top, round the left and the "
+                        "bottom, almost a full turn, ending in an arrowhead at that line.");
   printRows(screen, 21, 2,
             {"Angles go on counterclockwise, and the trigonometric functions take on",
              "values for 0 to 360 degrees. After 360 they repeat: one turn is back at 0."},
@@ -95,6 +111,10 @@ void showTheThreeRatios(Screen& screen) {
   screen.drawLine(0, 0, 50, 50);
   screen.drawLine(50, 0, 50, 50);
   printLabels(screen, {{11, 45, "R"}, {12, 53, "Y"}, {14, 48, "X"}, {13, 42, "A"}});
+  screen.describeFigure(std::string(kAxes) +
+                        " From the origin in the middle, a line R rises up to the right, about 30 degrees above the X "
+                        "axis, and from its upper end a line Y drops straight down to the X axis. With the part X of "
+                        "the X axis between them they make a right triangle; A marks its angle at the origin.");
   pausePrompt(screen);
 
   printRows(screen, 21, 2,
@@ -140,6 +160,13 @@ void showQuadrants(Screen& screen) {
   printLabels(screen, {{11, 36, "R"}, {11, 27, "Y"}, {14, 32, "X"}, {12, 42, "A"}});
   screen.drawCircle(0, 0, 50, {.start = 0, .end = 2.5f});
   screen.drawLineBy(-40, 45, 0, 14);
+  const std::string wideAngle =
+      std::string(kAxes) +
+      " From the origin in the middle, a line R rises up to the left, and from its upper end a line Y drops straight "
+      "down to the X axis, left of the Y axis; X marks the part of the X axis between them. The angle A, marked "
+      "beside the origin, is shown by an arc that starts on the X axis at the right and sweeps counterclockwise over "
+      "the top to the line R, about 150 degrees, with a short upright stroke at its end.";
+  screen.describeFigure(wideAngle);
   printRows(screen, 7, 1, {"   sine  = Y/R", " cosine  = X/R", " tangent = Y/X"});
   pausePrompt(screen);
 
@@ -150,6 +177,9 @@ void showQuadrants(Screen& screen) {
   pausePrompt(screen);
 
   printLabels(screen, {{7, 19, "II"}, {7, 49, "I"}, {15, 18, "III"}, {15, 49, "IV"}});
+  screen.describeFigure(wideAngle +
+                        " The four quarters around the origin are numbered: I at the upper right, II at the upper "
+                        "left, III at the lower left and IV at the lower right.");
   // Each row of the sign table from column 52, its signs under the quadrants.
   printLabels(screen, {{8, 52, "            I  II  III  IV"},
                        {9, 52, " sine       +   +   -   - "},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 class Screen;
 
 namespace trig {
@@ -13,8 +15,16 @@ using AngleFunction = long double (*)(long double degrees);
 inline constexpr float kDegreesPerRadian = 57.3f;
 inline constexpr float kDegreesPerHalfRadian = 114.6f;
 
+// A runs over the whole degrees from kFirstAngle to kLastAngle.
+inline constexpr int kFirstAngle = -360;
+inline constexpr int kLastAngle = 360;
+
+// The value of a curve at each of its points, in the order of A.
+using CurveValues = std::array<float, kLastAngle - kFirstAngle + 1>;
+
 // One dotted curve of 721 points, A = -360 to 360 in steps of 1, at
 // x = A / 36 and y = f(A) rounded once to single precision, in colour 15.
-void plotCurve(Screen& screen, AngleFunction f);
+// Returns the values it plotted.
+CurveValues plotCurve(Screen& screen, AngleFunction f);
 
 }  // namespace trig

@@ -42,6 +42,13 @@ void showSpecialTriangles(Screen& screen, AdapterKind adapter) {
                        {11, 35, "60\xF8"},
                        {15, 44, "45\xF8"},
                        {11, 53, "45\xF8"}});
+  screen.describeFigure(
+      "Two right triangles side by side, each with its right angle at its lower right corner. On the left, the "
+      "30-60-90 triangle: its base, marked square root of 3, runs along the bottom, its upright side at the right is "
+      "marked 1, and its long side, marked 2, slants from the lower left corner, marked 30 degrees, up to the top "
+      "corner, marked 60 degrees. On the right, the smaller 45-45-90 triangle: its base and its upright side are "
+      "each marked 1, its slanting side square root of 2, and its lower left and top corners are each marked 45 "
+      "degrees.");
   printRows(screen, 18, 1,
             {"    sine 30\xF8 = 1/2       sine 60\xF8 = \xFB"
              "3/2             sine 45\xF8 = 1/\xFB"
@@ -84,6 +91,13 @@ void showRiverExample(Screen& screen) {
   screen.drawLine(108, -35, 108, -20);
   screen.drawLine(-150, -35, 108, -35);
   screen.drawLine(-150, -35, 108, -20);
+  screen.describeFigure(
+      "Two upright lines, the banks of a river seen from above, with the word River between them at the top: the "
+      "near bank at the left and the far bank at the right. Left of the near bank, a dot is marked Engineer. Just "
+      "right of the far bank, a short upright line is the truck, marked Truck = 25 feet long. From the near bank, "
+      "level with the engineer, one line runs straight across the river to the lower end of the truck, the width X, "
+      "and a second line, R, runs to its upper end, rising slightly. The small angle between them at the near bank "
+      "is marked A = 4.1 degrees.");
 
   printRowsOver(screen, 21, 2,
                 {"Using the above information you should be able to find the width of the",
