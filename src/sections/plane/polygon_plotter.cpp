@@ -67,7 +67,8 @@ std::string polygonWords(float sides, int sidesDrawn, float angle) {
     words += ", with one corner pointing right.";
   }
   if (sidesDrawn != sides)
-    words += " Only " + std::to_string(sidesDrawn) + " whole sides are drawn, so the figure stays open at the right, where " +
+    words += " Only " + std::to_string(sidesDrawn) +
+             " whole sides are drawn, so the figure stays open at the right, where " +
              numberWords(sides - static_cast<float>(sidesDrawn)) + " of a side is missing.";
   return words + " Each interior angle is " + numberWords(angle) + " degrees.";
 }

@@ -81,8 +81,9 @@ void showCoordinateSystem(Screen& screen, AdapterKind adapter) {
   screen.drawLineBy(85, 45, 10, -10);
   screen.drawCircle(0, 0, 90, {.start = 0, .end = 0.34f});
   const std::string firstAngle =
-      axes + " A line runs from the origin up to the right, about 20 degrees above the X axis, and near its far end "
-             "a short arc rises from the X axis to it, ending in an arrowhead: an angle measured from zero.";
+      axes +
+      " A line runs from the origin up to the right, about 20 degrees above the X axis, and near its far end "
+      "a short arc rises from the X axis to it, ending in an arrowhead: an angle measured from zero.";
   screen.describeFigure(firstAngle);
   printLabels(screen, {{20, 2, "For trigonometry we consider that angles start from zero as shown."}});
   pausePrompt(screen);

@@ -9,8 +9,8 @@
 
 #include "screen/row_prompts.h"
 #include "screen/screen.h"
-#include "sections/trig/lesson_canvas.h"
 #include "sections/trig/curve_words.h"
+#include "sections/trig/lesson_canvas.h"
 #include "sections/trig/lesson_page.h"
 #include "sections/trig/plot_curve.h"
 #include "sections/trig/trig_screens.h"
@@ -72,8 +72,9 @@ std::string plotAreaWords(AdapterKind adapter) {
 std::string plotWords(AdapterKind adapter, const FunctionPlot& plot, const CurveValues& first,
                       const std::optional<CurveValues>& second) {
   std::string words = plotAreaWords(adapter);
-  if (!second) return words + " In it, a dotted curve of " + std::string(plot.first.name) + ". " +
-                      curveWords(plot.first.name, first);
+  if (!second)
+    return words + " In it, a dotted curve of " + std::string(plot.first.name) + ". " +
+           curveWords(plot.first.name, first);
   return words + " In it, two dotted curves, drawn one after the other: " + std::string(plot.first.name) + ", and " +
          std::string(plot.second.name) + ". " + curveWords(plot.first.name, first) + " " +
          curveWords(plot.second.name, *second);
@@ -91,8 +92,9 @@ void showFunctionPlots(Screen& screen, AdapterKind adapter) {
   useCanvas(screen, adapter, kPlotArea);
   // Only the Ega area has a border to show before the first plot.
   if (adapter == AdapterKind::Ega)
-    screen.describeFigure("An empty frame, outlined in green, fills the width of the screen below the text: the "
-                          "area where the plots will be drawn.");
+    screen.describeFigure(
+        "An empty frame, outlined in green, fills the width of the screen below the text: the "
+        "area where the plots will be drawn.");
   pausePrompt(screen);
 
   // Outside the viewport, so every plot keeps them.
