@@ -19,7 +19,9 @@ mergeInto(LibraryManager.library, {
     },
 
     // Something else to undo at the end (an observer, say).
-    atEnd: function(undo) { webPlatform.listeners.push(undo); },
+    atEnd: function(undo) {
+      webPlatform.listeners.push(undo);
+    },
 
     detach: function() {
       webPlatform.listeners.forEach(function(undo) { undo(); });
@@ -28,10 +30,8 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  web_attach__deps: [
-    '$webPlatform', '$webPicture', '$webTextLayer', '$webCursor', '$webKeys', '$webTouchKeys', '$webDeviceKeyboard',
-    '$webWaits'
-  ],
+  web_attach__deps: ['$webPlatform', '$webPicture', '$webTextLayer', '$webCursor', '$webKeys', '$webTouchKeys',
+    '$webDeviceKeyboard', '$webWaits'],
   web_attach: function(platform) {
     var page = Module['page'];
     webPlatform.page = page;
