@@ -18,6 +18,7 @@ struct Stop {
   KeptFrame frame;
   int presents;  // frames presented since the stop before
   std::string title;
+  std::string figure;  // the words for the figure shown
 };
 
 // Runs the program through a Guide with `actions` done one per wait (keys in
@@ -52,7 +53,8 @@ Scripted runScripted(const std::vector<Action>& actions, std::optional<std::stri
   std::size_t next = 0;
   int presentsBefore = 0;
   backend.next = [&](const KeptFrame& shown) {
-    run.stops.push_back(Stop{guide.journey().size(), shown, backend.presents - presentsBefore, backend.title});
+    run.stops.push_back(
+        Stop{guide.journey().size(), shown, backend.presents - presentsBefore, backend.title, backend.figure});
     presentsBefore = backend.presents;
     return next < actions.size() ? actions[next++] : Action::closeProgram();
   };
@@ -83,6 +85,30 @@ TEST(Guide, BackInATypedLineGoesFirstToItsEmptyPromptThenToThePlaceBefore) {
 TEST(Guide, ARebuiltPlaceIsPresentedOnceWhenItsLastKeyIsTaken) {
   const Scripted run = runScripted(kToPlotter + std::vector{kBack, kMenu});
   for (std::size_t i = run.stops.size() - 2; i < run.stops.size(); ++i) EXPECT_EQ(run.stops[i].presents, 1) << i;
+}
+
+// Back from the first figure of the plane lesson to the adapter question, and
+// forward again: a rebuilt place says what it said when it was first shown,
+// a figure's words or none.
+TEST(Guide, ARebuiltPlaceSaysWhatItsFigureShowsOrThatThereIsNone) {
+  const Scripted run = runScripted(keysOf("a a 2 a a E a") + std::vector{kBack, kBack, kForward, kForward});
+  ASSERT_EQ(run.stops.size(), 12u);
+  const Stop& firstFigure = run.stops[6];
+  ASSERT_FALSE(firstFigure.figure.empty());
+  EXPECT_EQ(run.stops[5].figure, "");  // the question
+  for (std::size_t i = 8; i < run.stops.size(); ++i) {
+    const Stop& rebuilt = run.stops[i];
+    const Stop& first = run.stops[rebuilt.at];
+    ASSERT_EQ(first.at, rebuilt.at);
+    EXPECT_EQ(rebuilt.figure, first.figure) << "at wait " << rebuilt.at;
+  }
+  EXPECT_EQ(run.stops[9].at, 5u);
+}
+
+TEST(Guide, FollowsALinkToAFigureAndSaysWhatItShows) {
+  const Scripted run = runScripted({}, "j:aa2aaEa");
+  ASSERT_EQ(run.stops.size(), 1u);
+  EXPECT_NE(run.stops[0].figure.find("A curved line"), std::string::npos) << run.stops[0].figure;
 }
 
 TEST(Guide, NavigationsThatHaveNowhereToGoChangeNothing) {

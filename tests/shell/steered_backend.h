@@ -42,9 +42,11 @@ class SteeredBackend : public Platform {
   void bell() override { ++bells; }
   std::optional<Navigation> takeNavigation() override { return std::exchange(navigation_, std::nullopt); }
   void setTitle(std::string_view text) override { title = text; }
+  void describeFigure(std::string_view words) override { figure = words; }
 
   KeptFrame shown;
   std::string title;
+  std::string figure;  // the words last told for the figure
   int presents = 0;
   int bells = 0;
 
