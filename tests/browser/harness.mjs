@@ -207,7 +207,11 @@ export class Program {
 }
 
 // Runs the snapshot tool with a key script; the last snapshot's picture (as
-// base64 PNG) and text.
+// base64 PNG), text, and the words for its figure ('' where it shows none).
+function saidOf(file) {
+  return fs.existsSync(file) ? fs.readFileSync(file, 'utf8').replace(/\n$/, '') : '';
+}
+
 export function snapshotOf(script) {
   const snap = process.env.AXIOMATICA_SNAP;
   if (!snap || !fs.existsSync(snap)) skip('no snapshot tool (AXIOMATICA_SNAP)');
@@ -218,6 +222,7 @@ export function snapshotOf(script) {
     return {
       png: fs.readFileSync(path.join(out, last)).toString('base64'),
       rows: fs.readFileSync(path.join(out, last.replace('.png', '.txt')), 'utf8').split('\n').slice(0, 25),
+      said: saidOf(path.join(out, last.replace('.png', '.said.txt'))),
     };
   } finally {
     fs.rmSync(out, { recursive: true, force: true });
