@@ -127,7 +127,7 @@ TEST_P(PlotDescription, NamesOnlyPointsThatThePictureShows) {
   const std::size_t wait = waitShowing(run.waits, trig_checks::kPlotCaptions[GetParam()]);
   const Snapshot& picture = run.waits[wait];
   const std::string& said = run.said[wait];
-  ASSERT_NE(said.find("In it, "), std::string::npos) << said;
+  ASSERT_NE(said.find("across the plotting area"), std::string::npos) << said;
 
   int points = 0;
   const std::regex turning("(?:rises|falls) to ([^.]*(?:\\.[0-9][^.]*)*)\\.");

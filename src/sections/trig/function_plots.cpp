@@ -69,15 +69,17 @@ std::string plotAreaWords(AdapterKind adapter) {
          "+1 marks its top, 0.0 its middle and -1 its bottom; under it, -360, 0 and 360 deg. mark the angles.";
 }
 
+// The curves first, which change from plot to plot, then the area they are
+// drawn in.
 std::string plotWords(AdapterKind adapter, const FunctionPlot& plot, const CurveValues& first,
                       const std::optional<CurveValues>& second) {
-  std::string words = plotAreaWords(adapter);
+  const std::string firstName(plot.first.name);
   if (!second)
-    return words + " In it, a dotted curve of " + std::string(plot.first.name) + ". " +
-           curveWords(plot.first.name, first);
-  return words + " In it, two dotted curves, drawn one after the other: " + std::string(plot.first.name) + ", and " +
-         std::string(plot.second.name) + ". " + curveWords(plot.first.name, first) + " " +
-         curveWords(plot.second.name, *second);
+    return "A dotted curve of " + firstName + " across the plotting area. " + curveWords(firstName, first) + " " +
+           plotAreaWords(adapter);
+  const std::string secondName(plot.second.name);
+  return "Two dotted curves across the plotting area, drawn one after the other: " + firstName + ", and " + secondName +
+         ". " + curveWords(firstName, first) + " " + curveWords(secondName, *second) + " " + plotAreaWords(adapter);
 }
 
 }  // namespace
