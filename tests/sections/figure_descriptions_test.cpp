@@ -28,9 +28,11 @@ std::string pauses(int count) {
   return keys;
 }
 
-// The plotter takes a refused count too, after which the last figure stays.
+// The plotter takes refused counts too, after which the last figure stays:
+// one short, and one so long that the page is drawn afresh.
 std::string planeKeys(const std::string& adapterKey) {
-  return "a a " + adapterKey + pauses(13) + " \"7\" Enter a \"2\" Enter \"3.5\" Enter a \"1000\" Enter a q Enter a";
+  return "a a " + adapterKey + pauses(13) + " \"7\" Enter a \"2\" Enter \"" + std::string(40, 'x') +
+         "\" Enter \"3.5\" Enter a \"1000\" Enter a q Enter a";
 }
 
 void PrintTo(const Lesson& lesson, std::ostream* out) { *out << lesson.name; }
