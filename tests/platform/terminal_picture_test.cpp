@@ -14,7 +14,8 @@ TEST(PictureLayout, KeepsTheScreenFourByThreeCentredInTheCells) {
   const Case cases[] = {
       {{10, 20}, 67, 0, 666, 500},  // xterm's 10x20 font: wider than 4:3
       {{8, 19}, 0, 0, 640, 475},    // kitty at 10 points: 633 wide would lose 7 columns
-      {{8, 18}, 20, 0, 600, 450},   {{8, 16}, 53, 0, 533, 400}, {{10, 24}, 0, 0, 800, 600},  // four by three exactly
+      {{8, 18}, 0, 0, 640, 450},    // Konsole: 600 wide would lose every 16th column
+      {{8, 16}, 0, 0, 640, 400},    {{10, 24}, 0, 0, 800, 600},  // four by three exactly
       {{10, 40}, 0, 200, 800, 600},  // tall cells: black above and below
   };
   for (const Case& c : cases) {
@@ -42,7 +43,7 @@ TEST(PictureLayout, FitsInsideTheLargestPictureTheTerminalTakes) {
       {"larger text: the middle 76 columns", {13, 29}, {1000, 1000}, {1, 3, 25, 76}},
       {"both ways", {16, 48}, {1000, 1000}, {3, 10, 20, 62}},
       {"less than 640x350 left", {10, 20}, {600, 1000}, {}},
-      {"a limit the cells keep within", {5, 10}, {600, 300}, {1, 1, 25, 80}},
+      {"a limit the cells keep within", {10, 20}, {900, 600}, {1, 1, 25, 80}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -154,7 +155,7 @@ TEST(TerminalPicture, CellsShowingChangedPixelsHoldEveryImagePixelThatShowsThem)
   };
   const Case cases[] = {
       {"one pixel, enlarged", {10, 20}, {320, 175, 1, 1}},      {"a glyph at the prompt", {10, 20}, {136, 336, 8, 14}},
-      {"one pixel, reduced", {6, 13}, {101, 57, 1, 1}},         {"the corners", {8, 19}, {0, 0, 640, 350}},
+      {"one pixel, widened", {8, 18}, {101, 57, 1, 1}},         {"the corners", {8, 19}, {0, 0, 640, 350}},
       {"in a block the limit cut", {13, 29}, {600, 10, 40, 5}},
   };
   for (const Case& c : cases) {

@@ -42,8 +42,8 @@ int cellsWithin(int count, int size, int largest, std::optional<int> before) {
 }
 
 // The first and the last of the image's pixels along one axis that show a
-// source pixel from `first` to `last`; none (the first after the last) where
-// the enlargement, being a reduction there, shows none of them.
+// source pixel from `first` to `last` (the image is never smaller than the
+// source, so some do).
 std::pair<int, int> shownBetween(int sourceSize, int targetSize, int first, int last) {
   const std::vector<int> sources = nearestSources(sourceSize, targetSize);
   int from = 0;
@@ -65,10 +65,11 @@ PictureLayout pictureLayoutFor(CellSize cell, int frameWidth, int frameHeight, P
     const std::optional<int> above = fromCorner ? std::optional(fromCorner->height) : std::nullopt;
     columns = cellsWithin(kColumns, cell.width, largest.width, left);
     rows = cellsWithin(kRows, cell.height, largest.height, above);
-    // Less than the sixteen-colour mode's own pixels would lose whole lines of its text.
-    const bool cut = columns < kColumns || rows < kRows;
-    if (cut && (columns * cell.width < 640 || rows * cell.height < 350)) return {};
   }
+  // Fewer pixels than the frame's would merge its lines and blur its glyphs
+  // past reading (an m of eight pixels squeezed into seven reads as an n):
+  // such a page is better told in braille with real characters.
+  if (columns * cell.width < frameWidth || rows * cell.height < frameHeight) return {};
   PictureLayout layout;
   layout.cell = cell;
   layout.width = columns * cell.width;
@@ -77,13 +78,12 @@ PictureLayout pictureLayoutFor(CellSize cell, int frameWidth, int frameHeight, P
   const int firstRow = 1 + (kRows - rows) / 2;
   const int firstColumn = 1 + (kColumns - columns) / 2;
   layout.cells = {firstRow, firstColumn, rows, columns};
+  // Where the 4:3 shape would be narrower or lower than the frame, the screen
+  // takes the frame's own width or height, a little off 4:3, so that no line
+  // of pixels is lost.
   const PixelRect screen = fourByThreeIn({layout.width, layout.height});
-  auto widened = [](int size, int frameSize, int room) {
-    const bool nearly = size < frameSize && frameSize <= room && (frameSize - size) * 50 <= frameSize;
-    return nearly ? frameSize : size;
-  };
-  layout.screenWidth = widened(screen.width, frameWidth, layout.width);
-  layout.screenHeight = widened(screen.height, frameHeight, layout.height);
+  layout.screenWidth = std::max(screen.width, frameWidth);
+  layout.screenHeight = std::max(screen.height, frameHeight);
   layout.screenLeft = (layout.width - layout.screenWidth) / 2;
   layout.screenTop = (layout.height - layout.screenHeight) / 2;
   return layout;
@@ -126,7 +126,6 @@ CellRect cellsShowing(const PictureLayout& layout, PixelRect pixels, int frameWi
   if (pixels.empty()) return {};
   const auto [left, right] = shownBetween(frameWidth, layout.screenWidth, pixels.x, pixels.right() - 1);
   const auto [top, bottom] = shownBetween(frameHeight, layout.screenHeight, pixels.y, pixels.bottom() - 1);
-  if (left > right || top > bottom) return {};
   const int firstColumn = (layout.screenLeft + left) / layout.cell.width;
   const int firstRow = (layout.screenTop + top) / layout.cell.height;
   return {layout.cells.row + firstRow, layout.cells.column + firstColumn,

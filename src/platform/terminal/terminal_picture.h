@@ -33,11 +33,11 @@ struct IndexedImage {
 // How the frame's picture covers the 80x25 terminal cells it stands on: the
 // cells' pixels are the image, and the 4:3 part of it that the screen fills is
 // centred in it, black around it, so that circles stay round whatever shape
-// the cells have. A screen a little short of the frame's own width or height
-// is given it, so that no line of pixels is lost for a shape a hair off 4:3.
-// Where the terminal takes no picture as large as the 80x25 cells, the image
-// covers the block of whole cells in their middle that its limit allows, and
-// the cells around it stay black.
+// the cells have. Every frame pixel shows: where the 4:3 shape would be
+// narrower or lower than the frame, the screen is given the frame's width or
+// height. Where the terminal takes no picture as large as the 80x25 cells,
+// the image covers the block of whole cells in their middle that its limit
+// allows, and the cells around it stay black.
 struct PictureLayout {
   CellSize cell;
   CellRect cells{1, 1, kRows, kColumns};  // the cells the image covers
@@ -51,8 +51,8 @@ struct PictureLayout {
   friend bool operator==(const PictureLayout&, const PictureLayout&) = default;
 };
 // Empty (no picture) where the cells' size is unknown, where the image would be
-// larger than any picture made, or where the terminal's `largest` picture (zero
-// where it did not say) leaves less than 640x350 of it. A graphic drawn from the
+// larger than any picture made, or where the cells, or the terminal's `largest`
+// picture (zero where it did not say), give fewer pixels than the frame's. A graphic drawn from the
 // terminal's corner counts into that limit the terminal's pixels left of and
 // above the 80x25 cells, `fromCorner`.
 PictureLayout pictureLayoutFor(CellSize cell, int frameWidth, int frameHeight, PixelSize largest = {},
