@@ -33,11 +33,10 @@ void PicturePainter::remember(const Frame& frame) {
   redrawAll_ = true;
 }
 
-bool PicturePainter::showsPicture(const Frame& frame, TerminalSize size, CellSize cell) const {
-  if (protocol_ == PictureProtocol::None || frame.mode == DisplayMode::Text) return false;
-  const Placement placement = placementIn(size);
-  if (drawsFromCorner(size) && !sixelDisplayMode_) return false;
-  return placement.fits && !layoutFor(frame, size, cell).empty();
+PictureLayout PicturePainter::pictureFor(const Frame& frame, TerminalSize size, CellSize cell) const {
+  if (protocol_ == PictureProtocol::None || frame.mode == DisplayMode::Text) return {};
+  if (!placementIn(size).fits || (drawsFromCorner(size) && !sixelDisplayMode_)) return {};
+  return layoutFor(frame, size, cell);
 }
 
 bool PicturePainter::drawsFromCorner(TerminalSize size) const {
@@ -60,7 +59,7 @@ std::string PicturePainter::paint(const Frame& frame, TerminalSize size, CellSiz
   if (protocol_ == PictureProtocol::None) return cells_.paint(frame, size);
   const PixelRect cursorBefore = cursorShape(tracker_.shown().view());
   const FrameChange change = tracker_.show(frame);
-  if (showsPicture(frame, size, cell)) return paintPicture(size, cell, change, cursorBefore);
+  if (!pictureFor(frame, size, cell).empty()) return paintPicture(size, cell, change, cursorBefore);
   if (!pictureShown_ && !redrawAll_) return cells_.paint(frame, size);
   // The cell painter's idea of the screen is out of date.
   std::string out = pictureShown_ ? removal() : std::string();

@@ -33,6 +33,10 @@ class PicturePainter {
 
   std::string paint(const Frame& frame, TerminalSize size, CellSize cell);
 
+  // The picture a frame gets over the terminal's cells: empty where it is
+  // drawn in cells instead.
+  PictureLayout pictureFor(const Frame& frame, TerminalSize size, CellSize cell) const;
+
   // Whether the terminal draws sixel graphics in sixel display mode as a VT340
   // does: from its top left corner, never scrolling (xterm as a VT340 does;
   // mlterm, for one, does not).
@@ -52,7 +56,6 @@ class PicturePainter {
   std::string removal() const;
 
  private:
-  bool showsPicture(const Frame& frame, TerminalSize size, CellSize cell) const;
   bool drawsFromCorner(TerminalSize size) const;
   PictureLayout layoutFor(const Frame& frame, TerminalSize size, CellSize cell) const;
   std::string paintPicture(TerminalSize size, CellSize cell, const FrameChange& change, PixelRect cursorBefore);
