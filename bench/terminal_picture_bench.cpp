@@ -16,7 +16,7 @@
 namespace {
 
 constexpr TerminalSize kTerminal{80, 26};
-constexpr CellSize kCell{10, 20};
+constexpr TerminalPixelSize kCell{10, 20};
 
 // The plotter's page in the sixteen-colour mode at its prompt, before and
 // after a 7 is typed there.

@@ -32,8 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Cells as large as a HiDPI terminal's, or 0 where the size is unknown; or
   // any size at all, as a reply may claim.
   const bool claimed = (in.next() & 1) != 0;
-  const CellSize cell = claimed ? CellSize{in.next16(), in.next16()} : CellSize{in.next() % 40, in.next() % 80};
-  const PixelSize largest{in.next16() % 2048, in.next16() % 2048};
+  const TerminalPixelSize cell =
+      claimed ? TerminalPixelSize{in.next16(), in.next16()} : TerminalPixelSize{in.next() % 40, in.next() % 80};
+  const TerminalPixelSize largest{in.next16() % 2048, in.next16() % 2048};
 
   KeptFrame frame(mode);
   for (Cell& c : frame.cells) c.code = in.next();
@@ -64,9 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A sixel graphic with no row below it is drawn from the terminal's corner
   // where the terminal can, the limit counting the cells before it too.
   const bool fromCorner = protocol == PictureProtocol::Sixel && terminal.rows <= placementIn(terminal).top + kRows;
-  const PixelSize limit = protocol == PictureProtocol::Sixel ? largest : PixelSize{};
+  const TerminalPixelSize limit = protocol == PictureProtocol::Sixel ? largest : TerminalPixelSize{};
   const bool mayShow = protocol != PictureProtocol::None && fits && (!fromCorner || sixelDisplayMode) &&
-                       !pictureLayoutFor(cell, frame.width, frame.height, limit).empty();
+                       !pictureLayoutFor(cell, {frame.width, frame.height}, limit).empty();
   if (fromCorner) {
     require(pictures(first) <= (mayShow ? 1u : 0u));
   } else {

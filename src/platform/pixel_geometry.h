@@ -2,6 +2,25 @@
 
 #include "screen/rectangles.h"
 
+// A terminal's own pixels, in which its cells and the pictures drawn over them
+// are counted.
+struct TerminalPixels {};
+using TerminalPixelSize = PixelSizeIn<TerminalPixels>;
+using TerminalPixelRect = PixelRectIn<TerminalPixels>;
+
 // The largest 4:3 rectangle in `size`, centred: where a PC screen shows with
 // the shape its circles were drawn for.
-PixelRect fourByThreeIn(PixelSize size);
+template <typename Space>
+constexpr PixelRectIn<Space> fourByThreeIn(PixelSizeIn<Space> size) {
+  PixelRectIn<Space> area;
+  if (size.width * 3 >= size.height * 4) {
+    area.height = size.height;
+    area.width = size.height * 4 / 3;
+  } else {
+    area.width = size.width;
+    area.height = size.width * 3 / 4;
+  }
+  area.x = (size.width - area.width) / 2;
+  area.y = (size.height - area.height) / 2;
+  return area;
+}

@@ -19,7 +19,7 @@ namespace {
 struct TerminalKind {
   const char* name;
   TerminalSize size;
-  CellSize cell;
+  TerminalPixelSize cell;
   bool picture;
 };
 const TerminalKind kTerminals[] = {
@@ -65,8 +65,8 @@ bool isBraille(char32_t glyph) { return glyph >= 0x2800 && glyph <= 0x28FF; }
 LitShare shareShownBy(const Snapshot& page, const TerminalKind& terminal, const PictureLayout& picture) {
   const Frame frame = page.view();
   const Placement placement = placementIn(terminal.size);
-  ShownPage shown{placement.left * terminal.cell.width, placement.top * terminal.cell.height, terminal.cell, picture,
-                  {}};
+  ShownPage shown{
+      placement.left * terminal.cell.width, placement.top * terminal.cell.height, terminal.cell, picture, {}};
   const IndexedImage image = picture.empty() ? IndexedImage{} : terminalPictureOf(frame, picture);
   const TerminalGrid grid = terminalGridOf(frame);
   shown.lit = [&](int x, int y) {

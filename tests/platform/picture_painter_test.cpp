@@ -19,7 +19,7 @@ struct PictureTerminal {
   const char* name;
   PictureProtocol protocol;
   TerminalSize size;
-  CellSize cell;
+  TerminalPixelSize cell;
 };
 const PictureTerminal kXterm{"xterm, sixel", PictureProtocol::Sixel, {80, 26}, {10, 20}};
 const PictureTerminal kKitty{"kitty", PictureProtocol::Kitty, {80, 25}, {8, 19}};
@@ -50,9 +50,9 @@ void print(KeptFrame& page, int row, int column, std::string_view text) {
 // Every pixel of the 80x25 cells where they stand shows the frame's picture,
 // within the rounding of sixel's percentages.
 void expectShowsPicture(const PixelTerminal& terminal, const KeptFrame& page, const PictureTerminal& terminalKind,
-                        PixelSize largest = {}, std::optional<PixelSize> fromCorner = {}) {
+                        TerminalPixelSize largest = {}, std::optional<TerminalPixelSize> fromCorner = {}) {
   const Frame frame = page.view();
-  const PictureLayout layout = pictureLayoutFor(terminalKind.cell, frame.width, frame.height, largest, fromCorner);
+  const PictureLayout layout = pictureLayoutFor(terminalKind.cell, {frame.width, frame.height}, largest, fromCorner);
   const IndexedImage image = terminalPictureOf(frame, layout);
   const Placement placement = placementIn(terminalKind.size);
   const int left = (placement.left + layout.cells.column - 1) * terminalKind.cell.width;
@@ -137,7 +137,7 @@ TEST(PicturePainter, DrawsCellsWhereNoPictureCanStand) {
     const char* name;
     PictureProtocol protocol;
     TerminalSize size;
-    CellSize cell;
+    TerminalPixelSize cell;
   };
   const Case cases[] = {
       {"a terminal without pictures (tmux, screen)", PictureProtocol::None, {80, 26}, {10, 20}},
@@ -173,12 +173,14 @@ TEST(PicturePainter, FitsThePictureInsideTheLargestTheTerminalTakes) {
   // last row but for its first six pixel rows.
   struct Case {
     PictureTerminal terminal;
-    PixelSize limit;  // as the graphic must keep within it
-    std::optional<PixelSize> fromCorner;
+    TerminalPixelSize limit;  // as the graphic must keep within it
+    std::optional<TerminalPixelSize> fromCorner;
   };
   const Case cases[] = {
       {{"xterm, larger text", PictureProtocol::Sixel, {80, 26}, {13, 29}}, {1000, 1000}, std::nullopt},
-      {{"xterm, larger text, 25 rows", PictureProtocol::Sixel, {80, 25}, {13, 29}}, {1000, 24 * 29 + 6}, PixelSize{}},
+      {{"xterm, larger text, 25 rows", PictureProtocol::Sixel, {80, 25}, {13, 29}},
+       {1000, 24 * 29 + 6},
+       TerminalPixelSize{}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.terminal.name);
@@ -220,7 +222,7 @@ TEST(PicturePainter, SixelWithNoRowBelowThePictureIsDrawnFromTheCornerWithoutScr
     // undrawn but for its first six pixel rows.
     const auto [width, height] = sixelSize(whole);
     EXPECT_LE(height, 24 * 20 + 6);
-    const PictureLayout layout = pictureLayoutFor(xterm.cell, 640, 350, {10000, 24 * 20});
+    const PictureLayout layout = pictureLayoutFor(xterm.cell, {640, 350}, {10000, 24 * 20});
     EXPECT_EQ(layout.cells, (CellRect{1, 1, 24, 80}));
     expectShowsPicture(terminal, page, xterm, {10000, 24 * 20});
 

@@ -13,8 +13,8 @@ struct Terminal {
   const char* name;
   std::string_view answers;
   PictureProtocol protocol;
-  CellSize reportedCell;  // at 80x25
-  SixelLimit sixelLimit;
+  TerminalPixelSize reportedCell;  // at 80x25
+  TerminalPixelSize sixelLimit;
 };
 
 const Terminal kTerminals[] = {
@@ -112,7 +112,7 @@ TEST(PictureSupport, NoPicturesUntilTheDeviceAttributesCome) {
   Conversation talk;
   talk.hear("\x1b[6;20;10t\x1b_Gi=31;OK\x1b\\");
   EXPECT_FALSE(talk.answers.settled());
-  EXPECT_EQ(talk.answers.reportedCellSize({80, 25}), (CellSize{10, 20}));
+  EXPECT_EQ(talk.answers.reportedCellSize({80, 25}), (TerminalPixelSize{10, 20}));
   talk.hear("\x1b[?62;c");
   EXPECT_TRUE(talk.answers.settled());
   EXPECT_EQ(talk.answers.protocol(), PictureProtocol::Kitty);
@@ -152,7 +152,7 @@ TEST(PictureSupport, ACellIsWhatTheWindowsPixelsHoldWholly) {
   struct Case {
     int width_px, height_px;
     TerminalSize size;
-    CellSize cell;
+    TerminalPixelSize cell;
   };
   const Case cases[] = {
       {804, 524, {80, 26}, {10, 20}},                                // xterm, with its two-pixel border
@@ -161,7 +161,7 @@ TEST(PictureSupport, ACellIsWhatTheWindowsPixelsHoldWholly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.width_px << "x" << c.height_px);
-    EXPECT_EQ(cellSizeFromWindow(c.width_px, c.height_px, c.size), c.cell);
+    EXPECT_EQ(cellSizeFromWindow({c.width_px, c.height_px}, c.size), c.cell);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/terminal/terminal_picture.h"
 #include "shell/program.h"
 #include "support/headless_run.h"
+#include "support/lit_share.h"
 #include "support/pixel_terminal.h"
 #include "support/program_on_display.h"
 #include "support/virtual_display.h"
@@ -85,13 +86,15 @@ struct Terminal {
   std::vector<std::string> command;  // up to the program to run
   const char* protocol;              // the pictures the program must choose there; none: any pictures
   int rows;                          // of cells in the window
-  int cellsLeft_px, cellsTop_px;     // where the cells start in the window
+  int cellsLeft_px, cellsTop_px;     // where the cells start in the window; -1: where the picture starts
   int tolerance;                     // sixel colours are whole percentages
 };
 
-// xterm as a VT340 in the font `font` (its options), 80x26 cells on black,
-// taking the rest of the command line as the program to run.
-std::vector<std::string> xtermAsVt340(std::vector<std::string> font, std::vector<std::string> resources = {}) {
+// xterm as a VT340 in the font `font` (its options; none: its default),
+// 80 columns of `rows` cells on black, in UTF-8 whatever the locale, taking
+// the rest of the command line as the program to run.
+std::vector<std::string> xtermAsVt340(std::vector<std::string> font, std::vector<std::string> resources = {},
+                                      int rows = 26) {
   std::vector<std::string> command = {"xterm",
                                       "-ti",
                                       "vt340",
@@ -103,7 +106,8 @@ std::vector<std::string> xtermAsVt340(std::vector<std::string> font, std::vector
                                       "XTerm*numColorRegisters: 256"};
   for (const std::string& resource : resources) command.insert(command.end(), {"-xrm", resource});
   command.insert(command.end(), font.begin(), font.end());
-  command.insert(command.end(), {"-bw", "0", "-b", "2", "-geometry", "80x26", "-bg", "black", "-fg", "white", "-e"});
+  command.insert(command.end(), {"-u8", "-bw", "0", "-b", "2", "-geometry", "80x" + std::to_string(rows), "-bg",
+                                 "black", "-fg", "white", "-e"});
   return command;
 }
 
@@ -119,6 +123,12 @@ const Terminal kXtermLargeFont{"xterm with a 14 point font",
                                2,
                                2};
 
+// xterm's default font, 6x13 "fixed", gives fewer pixels than the pictures':
+// the figures are braille there, their labels characters.
+const Terminal kXtermDefaultFont{"xterm in its default font", xtermAsVt340({}), "sixel", 26, 2, 2, 2};
+const Terminal kXtermDefaultFont25Rows{
+    "xterm in its default font at 80x25", xtermAsVt340({}, {}, 25), "sixel", 25, 2, 2, 2};
+
 const Terminal kKitty{"kitty",
                       {"kitty", "--config", "NONE", "-o", "font_size=10", "-o", "initial_window_width=80c", "-o",
                        "initial_window_height=25c", "-o", "window_padding_width=0", "-o", "remember_window_size=no",
@@ -129,13 +139,14 @@ const Terminal kKitty{"kitty",
                       0,
                       0};
 
+// Konsole's toolbar and margins stand around its cells, on its own dark grey.
 const Terminal kKonsole{"konsole",
                         {"konsole", "--nofork", "--hide-menubar", "--hide-tabbar", "-p", "TerminalColumns=80", "-p",
                          "TerminalRows=26", "-e"},
                         nullptr,
                         26,
-                        0,
-                        0,
+                        -1,
+                        -1,
                         0};
 
 // The key script's keys, one character each.
@@ -205,9 +216,9 @@ void expectShowsTheSnapshot(VirtualDisplay& display, ProgramOnDisplay& program, 
   const ScreenRect window = display.placeOf(program.window());
   ScreenImage shot = display.look(window);
   ASSERT_GT(shot.width, terminal.cellsLeft_px);
-  const CellSize cells{(shot.width - 2 * terminal.cellsLeft_px) / 80,
-                       (shot.height - 2 * terminal.cellsTop_px) / terminal.rows};
-  const PictureLayout layout = pictureLayoutFor(cells, 640, 350);
+  const TerminalPixelSize cells{(shot.width - 2 * terminal.cellsLeft_px) / 80,
+                                (shot.height - 2 * terminal.cellsTop_px) / terminal.rows};
+  const PictureLayout layout = pictureLayoutFor(cells, {640, 350});
   const DecodedPng screen = scaledSnapshot(script, program.scratch().path, layout.screenWidth, layout.screenHeight);
   ASSERT_EQ(screen.width, layout.screenWidth) << "ImageMagick did not scale the snapshot";
   std::string difference;
@@ -295,5 +306,79 @@ TEST(PicturesInATerminal, KonsoleShowsAPageTurnAndATypedCharacter) {
         << saved(program, shot, "shown.png");
   }
 }
+
+// The figure pages of each lesson that the tests look at in a terminal, one
+// after the other: the keys from the page before (the menu first).
+const struct {
+  const char* what;
+  const char* keys;
+} kFigurePages[] = {
+    {"the plane lesson's two points", "a a 2 a a E"},
+    {"its terms of a circle", "a a a a a a"},
+    {"its rectangles", "a a a a"},
+};
+
+// Where the terminal shows its 80x25 cells and how large they are, and the
+// picture over them where it shows `picture`. Where the terminal's chrome is
+// not known, the cells start where the picture's black starts, and the
+// picture's black spans 80x25 of them.
+ShownPage shownPageIn(const ScreenImage& shot, const Terminal& terminal, bool picture, const Snapshot& page) {
+  ShownPage shown;
+  if (terminal.cellsLeft_px >= 0) {
+    shown.left_px = terminal.cellsLeft_px;
+    shown.top_px = terminal.cellsTop_px;
+    shown.cell = {(shot.width - 2 * terminal.cellsLeft_px) / 80,
+                  (shot.height - 2 * terminal.cellsTop_px) / terminal.rows};
+  } else {
+    const Extent black = extentOf(shot.width, shot.height, [&](int x, int y) { return shot.at(x, y) == 0; });
+    shown.left_px = black.left;
+    shown.top_px = black.top;
+    shown.cell = {black.width() / 80, black.height() / 25};
+  }
+  if (picture) shown.picture = pictureLayoutFor(shown.cell, {page.width, page.height});
+  return shown;
+}
+
+// Looks at each figure page in the terminal until each of the snapshot's lit
+// pixels has its place lit in the screen (in the picture where the terminal
+// shows `picture`, in braille and characters otherwise), for the whole
+// patience, and says how many did not when some never do.
+void expectFiguresKeepEveryLitPixel(const Terminal& terminal, bool picture) {
+  START_IN_TERMINAL(display, program, terminal, kFigurePages[0].keys);
+  const ScreenRect window = display.placeOf(program.window());
+  std::string keys;
+  for (const auto& page : kFigurePages) {
+    SCOPED_TRACE(page.what);
+    if (!keys.empty()) {
+      ASSERT_TRUE(program.typeEach(keysOf(page.keys))) << "the program did not take a key and wait again";
+    }
+    keys += std::string(keys.empty() ? "" : " ") + page.keys;
+    const HeadlessRun run = runHeadless([](Screen& screen) { runProgram(screen); }, keys);
+    ScreenImage shot;
+    ShownPage shown;
+    LitShare share;
+    waitUntilShown([&] {
+      shot = display.look(window);
+      shown = shownPageIn(shot, terminal, picture, run.last);
+      shown.lit = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < shot.width && y < shot.height && shot.at(x, y) != 0;
+      };
+      share = litShareOf(run.last, shown);
+      return share.whole();
+    });
+    const TerminalPixelSize cells = shown.cell;
+    ASSERT_EQ(shown.picture.empty(), !picture) << cells.width << "x" << cells.height << " pixel cells";
+    EXPECT_TRUE(share.whole()) << terminal.name << " at " << cells.width << "x" << cells.height
+                               << " pixel cells: " << share.text() << "; " << saved(program, shot, "shown.png");
+  }
+}
+
+TEST(PicturesInATerminal, XtermInItsDefaultFontShowsEveryFigurePixelInBraille) {
+  expectFiguresKeepEveryLitPixel(kXtermDefaultFont, false);
+}
+TEST(PicturesInATerminal, XtermInItsDefaultFontAt25RowsShowsEveryFigurePixelInBraille) {
+  expectFiguresKeepEveryLitPixel(kXtermDefaultFont25Rows, false);
+}
+TEST(PicturesInATerminal, KonsoleShowsEveryFigurePixelInAPicture) { expectFiguresKeepEveryLitPixel(kKonsole, true); }
 
 }  // namespace

@@ -8,19 +8,19 @@ namespace {
 
 TEST(PictureLayout, KeepsTheScreenFourByThreeCentredInTheCells) {
   struct Case {
-    CellSize cell;
+    TerminalPixelSize cell;
     int left, top, width, height;
   };
   const Case cases[] = {
-      {{10, 20}, 67, 0, 666, 500},  // xterm's 10x20 font: wider than 4:3
-      {{8, 19}, 0, 0, 640, 475},    // kitty at 10 points: 633 wide would lose 7 columns
-      {{8, 18}, 0, 0, 640, 450},    // Konsole: 600 wide would lose every 16th column
+      {{10, 20}, 67, 0, 666, 500},                               // xterm's 10x20 font: wider than 4:3
+      {{8, 19}, 0, 0, 640, 475},                                 // kitty at 10 points: 633 wide would lose 7 columns
+      {{8, 18}, 0, 0, 640, 450},                                 // Konsole: 600 wide would lose every 16th column
       {{8, 16}, 0, 0, 640, 400},    {{10, 24}, 0, 0, 800, 600},  // four by three exactly
-      {{10, 40}, 0, 200, 800, 600},  // tall cells: black above and below
+      {{10, 40}, 0, 200, 800, 600},                              // tall cells: black above and below
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.cell.width << "x" << c.cell.height);
-    const PictureLayout layout = pictureLayoutFor(c.cell, 640, 350);
+    const PictureLayout layout = pictureLayoutFor(c.cell, {640, 350});
     EXPECT_EQ(layout.width, 80 * c.cell.width);
     EXPECT_EQ(layout.height, 25 * c.cell.height);
     EXPECT_EQ(layout.screenLeft, c.left);
@@ -33,8 +33,8 @@ TEST(PictureLayout, KeepsTheScreenFourByThreeCentredInTheCells) {
 TEST(PictureLayout, FitsInsideTheLargestPictureTheTerminalTakes) {
   struct Case {
     const char* name;
-    CellSize cell;
-    PixelSize largest;
+    TerminalPixelSize cell;
+    TerminalPixelSize largest;
     CellRect cells;  // empty: no picture
   };
   const Case cases[] = {
@@ -47,7 +47,7 @@ TEST(PictureLayout, FitsInsideTheLargestPictureTheTerminalTakes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const PictureLayout layout = pictureLayoutFor(c.cell, 640, 350, c.largest);
+    const PictureLayout layout = pictureLayoutFor(c.cell, {640, 350}, c.largest);
     EXPECT_EQ(layout.empty(), c.cells.empty());
     if (layout.empty()) continue;
     EXPECT_EQ(layout.cells, c.cells);
@@ -63,13 +63,13 @@ TEST(PictureLayout, FitsInsideTheLargestPictureTheTerminalTakes) {
 }
 
 TEST(PictureLayout, SizesNoRealScreenHasGiveNoPicture) {
-  const CellSize cells[] = {{0, 0},    {10, 0},   {-8, 16},  {65535, 65535}, {1000, 500},
-                            {257, 20}, {10, 513}, {103, 20}, {20, 328}};
-  for (const CellSize cell : cells) {
+  const TerminalPixelSize cells[] = {{0, 0},    {10, 0},   {-8, 16},  {65535, 65535}, {1000, 500},
+                                     {257, 20}, {10, 513}, {103, 20}, {20, 328}};
+  for (const TerminalPixelSize cell : cells) {
     SCOPED_TRACE(::testing::Message() << cell.width << "x" << cell.height);
-    EXPECT_TRUE(pictureLayoutFor(cell, 640, 350).empty());
+    EXPECT_TRUE(pictureLayoutFor(cell, {640, 350}).empty());
   }
-  EXPECT_FALSE(pictureLayoutFor({102, 327}, 640, 350).empty());  // the largest picture made: 8160x8175
+  EXPECT_FALSE(pictureLayoutFor({102, 327}, {640, 350}).empty());  // the largest picture made: 8160x8175
 }
 
 // A sixteen-colour frame whose pixels are stripes one pixel wide, across or down.
@@ -102,8 +102,9 @@ std::vector<int> runs(const IndexedImage& image, const PictureLayout& layout, bo
 }
 
 TEST(TerminalPicture, ShowsEveryFramePixelEnlargedAsEvenlyAsTheSizeAllows) {
-  for (const CellSize cell : {CellSize{10, 20}, CellSize{8, 19}, CellSize{12, 30}}) {
-    const PictureLayout layout = pictureLayoutFor(cell, 640, 350);
+  for (const TerminalPixelSize cell :
+       {TerminalPixelSize{10, 20}, TerminalPixelSize{8, 19}, TerminalPixelSize{12, 30}}) {
+    const PictureLayout layout = pictureLayoutFor(cell, {640, 350});
     for (const bool across : {false, true}) {
       SCOPED_TRACE(::testing::Message() << cell.width << "x" << cell.height << (across ? " rows" : " columns"));
       const StripedFrame striped(across);
@@ -117,7 +118,7 @@ TEST(TerminalPicture, ShowsEveryFramePixelEnlargedAsEvenlyAsTheSizeAllows) {
 }
 
 TEST(TerminalPicture, IsBlackAroundTheScreen) {
-  const PictureLayout layout = pictureLayoutFor({10, 20}, 640, 350);
+  const PictureLayout layout = pictureLayoutFor({10, 20}, {640, 350});
   const StripedFrame striped(false);
   const IndexedImage image = terminalPictureOf(striped.frame, layout);
   for (int y = 0; y < layout.height; ++y) {
@@ -135,7 +136,7 @@ TEST(TerminalPicture, DrawsTheLineInputCursorInWhite) {
   frame.pixels = pixels.data();
   frame.cursor = {3, 5, true, false};
   const PictureLayout layout =
-      pictureLayoutFor({16, 28}, 640, 350);  // the 640x350 screen twice over, on 1280x700 cells
+      pictureLayoutFor({16, 28}, {640, 350});  // the 640x350 screen twice over, on 1280x700 cells
   const IndexedImage image = terminalPictureOf(frame, layout);
   // The underline is the cell's 12th and 13th scan line of 14, cell (3, 5)
   // starting at pixel (32, 28) of the frame.
@@ -150,7 +151,7 @@ TEST(TerminalPicture, DrawsTheLineInputCursorInWhite) {
 TEST(TerminalPicture, CellsShowingChangedPixelsHoldEveryImagePixelThatShowsThem) {
   struct Case {
     const char* name;
-    CellSize cell;
+    TerminalPixelSize cell;
     PixelRect pixels;  // of the 640x350 frame
   };
   const Case cases[] = {
@@ -160,7 +161,7 @@ TEST(TerminalPicture, CellsShowingChangedPixelsHoldEveryImagePixelThatShowsThem)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const PictureLayout layout = pictureLayoutFor(c.cell, 640, 350, {1000, 1000});
+    const PictureLayout layout = pictureLayoutFor(c.cell, {640, 350}, {1000, 1000});
     // An oracle: the frame with the pixels changed, and every cell whose image differs.
     StripedFrame striped(true);
     const IndexedImage before = terminalPictureOf(striped.frame, layout);
@@ -173,13 +174,13 @@ TEST(TerminalPicture, CellsShowingChangedPixelsHoldEveryImagePixelThatShowsThem)
         if (before.at(x, y) != after.at(x, y))
           differing = unite(
               differing, CellRect{layout.cells.row + y / c.cell.height, layout.cells.column + x / c.cell.width, 1, 1});
-    EXPECT_EQ(cellsShowing(layout, c.pixels, 640, 350), differing);
+    EXPECT_EQ(cellsShowing(layout, c.pixels, {640, 350}), differing);
   }
-  EXPECT_TRUE(cellsShowing(pictureLayoutFor({10, 20}, 640, 350), {}, 640, 350).empty());
+  EXPECT_TRUE(cellsShowing(pictureLayoutFor({10, 20}, {640, 350}), {}, {640, 350}).empty());
 }
 
 TEST(TerminalPicture, ACropIsTheImageUnderItsCells) {
-  const PictureLayout layout = pictureLayoutFor({10, 20}, 640, 350);
+  const PictureLayout layout = pictureLayoutFor({10, 20}, {640, 350});
   const StripedFrame striped(true);
   const IndexedImage image = terminalPictureOf(striped.frame, layout);
   const IndexedImage part = cropped(image, layout, {3, 5, 2, 2});

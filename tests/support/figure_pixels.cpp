@@ -1,8 +1,8 @@
 #include "support/figure_pixels.h"
 
 bool isFigurePixel(const Snapshot& screen, int x, int y) {
-  const int cellHeight = screen.height / kRows;
-  return screen.pixel(x, y) != 0 && screen.cell(y / cellHeight + 1, x / 8 + 1).code == ' ';
+  const ModeFacts& facts = factsOf(screen.mode);
+  return screen.pixel(x, y) != 0 && screen.cell(y / facts.cellHeight + 1, x / facts.cellWidth + 1).code == ' ';
 }
 
 std::vector<PixelPoint> figurePixels(const Snapshot& screen) {

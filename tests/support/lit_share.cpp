@@ -14,7 +14,7 @@ bool anyLit(const ShownPage& shown, int x, int y, int width, int height) {
 
 bool placeLit(const Snapshot& page, const ShownPage& shown, int x, int y) {
   const ModeFacts& facts = factsOf(page.mode);
-  const CellSize cell = shown.cell;
+  const TerminalPixelSize cell = shown.cell;
   if (!shown.picture.empty()) {
     const PictureLayout& picture = shown.picture;
     const int imageLeft = shown.left_px + (picture.cells.column - 1) * cell.width + picture.screenLeft;

@@ -13,7 +13,7 @@
 struct ShownPage {
   int left_px = 0;
   int top_px = 0;
-  CellSize cell;
+  TerminalPixelSize cell;
   PictureLayout picture;
   std::function<bool(int x, int y)> lit;
 };

@@ -33,7 +33,7 @@ void PicturePainter::remember(const Frame& frame) {
   redrawAll_ = true;
 }
 
-PictureLayout PicturePainter::pictureFor(const Frame& frame, TerminalSize size, CellSize cell) const {
+PictureLayout PicturePainter::pictureFor(const Frame& frame, TerminalSize size, TerminalPixelSize cell) const {
   if (protocol_ == PictureProtocol::None || frame.mode == DisplayMode::Text) return {};
   if (!placementIn(size).fits || (drawsFromCorner(size) && !sixelDisplayMode_)) return {};
   return layoutFor(frame, size, cell);
@@ -43,19 +43,20 @@ bool PicturePainter::drawsFromCorner(TerminalSize size) const {
   return protocol_ == PictureProtocol::Sixel && size.rows <= placementIn(size).top + kRows;
 }
 
-PictureLayout PicturePainter::layoutFor(const Frame& frame, TerminalSize size, CellSize cell) const {
-  if (!drawsFromCorner(size) || !cell.known()) return pictureLayoutFor(cell, frame.width, frame.height, largest_);
+PictureLayout PicturePainter::layoutFor(const Frame& frame, TerminalSize size, TerminalPixelSize cell) const {
+  const PixelSize native{frame.width, frame.height};
+  if (!drawsFromCorner(size) || !knownCell(cell)) return pictureLayoutFor(cell, native, largest_);
   const Placement placement = placementIn(size);
   // In sixel display mode xterm draws no band of six pixel rows that starts
   // below the top of the terminal's last row, so the picture ends above it.
   const int reach = (size.rows - 1) * cell.height + kSixelBandHeight;
-  const PixelSize largest{largest_.width > 0 ? largest_.width : kLargestPictureSide_px,
-                          largest_.height > 0 ? std::min(largest_.height, reach) : reach};
-  return pictureLayoutFor(cell, frame.width, frame.height, largest,
-                          PixelSize{placement.left * cell.width, placement.top * cell.height});
+  const TerminalPixelSize largest{largest_.width > 0 ? largest_.width : kLargestPictureSide_px,
+                                  largest_.height > 0 ? std::min(largest_.height, reach) : reach};
+  return pictureLayoutFor(cell, native, largest,
+                          TerminalPixelSize{placement.left * cell.width, placement.top * cell.height});
 }
 
-std::string PicturePainter::paint(const Frame& frame, TerminalSize size, CellSize cell) {
+std::string PicturePainter::paint(const Frame& frame, TerminalSize size, TerminalPixelSize cell) {
   if (protocol_ == PictureProtocol::None) return cells_.paint(frame, size);
   const PixelRect cursorBefore = cursorShape(tracker_.shown().view());
   const FrameChange change = tracker_.show(frame);
@@ -69,7 +70,7 @@ std::string PicturePainter::paint(const Frame& frame, TerminalSize size, CellSiz
   return out + cells_.repaint(size);
 }
 
-std::string PicturePainter::repaint(TerminalSize size, CellSize cell) {
+std::string PicturePainter::repaint(TerminalSize size, TerminalPixelSize cell) {
   redrawAll_ = true;
   if (protocol_ == PictureProtocol::None || !tracker_.holdsFrame()) return cells_.repaint(size);
   return paint(tracker_.shown().view(), size, cell);
@@ -89,7 +90,7 @@ std::string PicturePainter::removal() const {
 // The whole picture where anything but the frame changed; otherwise the cells
 // showing the pixels that changed, and where the cursor (drawn into the
 // picture) stood and stands.
-std::string PicturePainter::paintPicture(TerminalSize size, CellSize cell, const FrameChange& change,
+std::string PicturePainter::paintPicture(TerminalSize size, TerminalPixelSize cell, const FrameChange& change,
                                          PixelRect cursorBefore) {
   const Frame frame = tracker_.shown().view();
   const PictureLayout layout = layoutFor(frame, size, cell);
@@ -97,7 +98,7 @@ std::string PicturePainter::paintPicture(TerminalSize size, CellSize cell, const
   CellRect cells = layout.cells;
   if (!everything) {
     const PixelRect cursor = change.cursor ? unite(cursorBefore, cursorShape(frame)) : PixelRect{};
-    cells = cellsShowing(layout, unite(change.pixels, cursor), frame.width, frame.height);
+    cells = cellsShowing(layout, unite(change.pixels, cursor), {frame.width, frame.height});
     if (cells.empty()) return {};
   }
   const IndexedImage image = terminalPictureOf(frame, layout);
@@ -120,9 +121,10 @@ std::string PicturePainter::paintPicture(TerminalSize size, CellSize cell, const
 std::string PicturePainter::picturePart(const IndexedImage& image, CellRect cells) const {
   const CellRect whole = layout_.cells;
   const IndexedImage part = cells == whole ? image : cropped(image, layout_, cells);
-  const PixelSize cell{layout_.cell.width, layout_.cell.height};
+  const TerminalPixelSize cell = layout_.cell;
   if (protocol_ == PictureProtocol::Sixel && fromCorner_) {
-    const PixelRect at = pixelsOfCells({placement_.top + cells.row, placement_.left + cells.column, 1, 1}, cell);
+    const TerminalPixelRect at =
+        pixelsOfCells({placement_.top + cells.row, placement_.left + cells.column, 1, 1}, cell);
     return std::string(kSixelDisplayModeOn) + sixelOf(part, at.x, at.y) + std::string(kSixelDisplayModeOff);
   }
   if (protocol_ == PictureProtocol::Sixel)
@@ -132,7 +134,7 @@ std::string PicturePainter::picturePart(const IndexedImage& image, CellRect cell
            kitty::transmitAndPlace(palettePngOf(image), whole.columns, whole.rows);
   };
   if (cells == whole) return sentWhole();
-  const PixelRect at = pixelsOfCells({cells.row - whole.row + 1, cells.column - whole.column + 1, 1, 1}, cell);
+  const TerminalPixelRect at = pixelsOfCells({cells.row - whole.row + 1, cells.column - whole.column + 1, 1, 1}, cell);
   std::string edit = kitty::editImage(palettePngOf(part), at.x, at.y);
   if (part.pixels.size() * 4 < image.pixels.size()) return edit;
   std::string full = sentWhole();

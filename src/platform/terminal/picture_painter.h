@@ -26,16 +26,16 @@ class PicturePainter {
   // `sixelLimit`: the largest sixel graphic the terminal takes, once it has
   // said; the picture is fitted inside it.
   PicturePainter(PictureProtocol protocol, ColorDepth depth, CellPatterns patterns = CellPatterns::Braille,
-                 SixelLimit sixelLimit = {})
+                 TerminalPixelSize sixelLimit = {})
       : protocol_(protocol),
-        largest_(protocol == PictureProtocol::Sixel ? PixelSize{sixelLimit.width, sixelLimit.height} : PixelSize{}),
+        largest_(protocol == PictureProtocol::Sixel ? sixelLimit : TerminalPixelSize{}),
         cells_(depth, patterns) {}
 
-  std::string paint(const Frame& frame, TerminalSize size, CellSize cell);
+  std::string paint(const Frame& frame, TerminalSize size, TerminalPixelSize cell);
 
   // The picture a frame gets over the terminal's cells: empty where it is
   // drawn in cells instead.
-  PictureLayout pictureFor(const Frame& frame, TerminalSize size, CellSize cell) const;
+  PictureLayout pictureFor(const Frame& frame, TerminalSize size, TerminalPixelSize cell) const;
 
   // Whether the terminal draws sixel graphics in sixel display mode as a VT340
   // does: from its top left corner, never scrolling (xterm as a VT340 does;
@@ -46,7 +46,7 @@ class PicturePainter {
   void remember(const Frame& frame);
 
   // Draws the last frame anew, all of it.
-  std::string repaint(TerminalSize size, CellSize cell);
+  std::string repaint(TerminalSize size, TerminalPixelSize cell);
 
   // The request for a larger terminal, the picture taken away first.
   std::string paintTooSmall(TerminalSize size);
@@ -57,12 +57,13 @@ class PicturePainter {
 
  private:
   bool drawsFromCorner(TerminalSize size) const;
-  PictureLayout layoutFor(const Frame& frame, TerminalSize size, CellSize cell) const;
-  std::string paintPicture(TerminalSize size, CellSize cell, const FrameChange& change, PixelRect cursorBefore);
+  PictureLayout layoutFor(const Frame& frame, TerminalSize size, TerminalPixelSize cell) const;
+  std::string paintPicture(TerminalSize size, TerminalPixelSize cell, const FrameChange& change,
+                           PixelRect cursorBefore);
   std::string picturePart(const IndexedImage& image, CellRect cells) const;
 
   PictureProtocol protocol_;
-  PixelSize largest_;
+  TerminalPixelSize largest_;
   bool sixelDisplayMode_ = false;
   TerminalPainter cells_;
   FrameTracker tracker_;

@@ -24,13 +24,13 @@ std::vector<int> numbersOf(std::string_view text) {
 
 bool endsWith(std::string_view text, char c) { return !text.empty() && text.back() == c; }
 
-// A cell beyond what a real screen shows (which known() rules out), or a
+// A cell beyond what a real screen shows (which knownCell() rules out), or a
 // picture of the 80x25 cells beyond any made, is no size to allocate a picture
 // by: unknown.
-CellSize plausible(CellSize cell) {
-  const bool fits =
-      cell.known() && cell.width * kColumns <= kLargestPictureSide_px && cell.height * kRows <= kLargestPictureSide_px;
-  return fits ? cell : CellSize{};
+TerminalPixelSize plausible(TerminalPixelSize cell) {
+  const bool fits = knownCell(cell) && cell.width * kColumns <= kLargestPictureSide_px &&
+                    cell.height * kRows <= kLargestPictureSide_px;
+  return fits ? cell : TerminalPixelSize{};
 }
 
 }  // namespace
@@ -114,13 +114,13 @@ PictureProtocol PictureAnswers::protocol() const {
   return PictureProtocol::None;
 }
 
-CellSize PictureAnswers::reportedCellSize(TerminalSize size) const {
-  if (reportedCell_.known()) return plausible(reportedCell_);
+TerminalPixelSize PictureAnswers::reportedCellSize(TerminalSize size) const {
+  if (knownCell(reportedCell_)) return plausible(reportedCell_);
   if (size.columns <= 0 || size.rows <= 0) return {};
   return plausible({textAreaWidth_px_ / size.columns, textAreaHeight_px_ / size.rows});
 }
 
-CellSize cellSizeFromWindow(int windowWidth_px, int windowHeight_px, TerminalSize size) {
+TerminalPixelSize cellSizeFromWindow(TerminalPixelSize window, TerminalSize size) {
   if (size.columns <= 0 || size.rows <= 0) return {};
-  return plausible({windowWidth_px / size.columns, windowHeight_px / size.rows});
+  return plausible({window.width / size.columns, window.height / size.rows});
 }

@@ -14,15 +14,6 @@ enum class PictureProtocol { None, Sixel, Kitty };
 // "none", "sixel" or "kitty", as the frame trace names them.
 std::string_view protocolName(PictureProtocol protocol);
 
-// The largest sixel graphic a terminal takes, in pixels (xterm's is 1000x1000
-// unless set otherwise); unknown where it did not say.
-struct SixelLimit {
-  int width = 0;
-  int height = 0;
-  bool known() const { return width > 0 && height > 0; }
-  friend bool operator==(const SixelLimit&, const SixelLimit&) = default;
-};
-
 // Whether the kitty graphics query may be sent: tmux and GNU screen would take
 // it for a title and show it in their status lines, and no kitty image gets
 // through them. They name themselves in TERM (screen*, tmux*) and in TMUX or
@@ -57,9 +48,11 @@ class PictureAnswers {
   // shared out among the rows and columns it had when it answered (`size`);
   // unknown when it said neither, or a size no real screen has (above
   // 256x512 pixels, or a picture of the 80x25 cells above 8192x8192).
-  CellSize reportedCellSize(TerminalSize size) const;
+  TerminalPixelSize reportedCellSize(TerminalSize size) const;
 
-  SixelLimit sixelLimit() const { return sixelLimit_; }
+  // The largest sixel graphic the terminal takes (xterm's is 1000x1000
+  // unless set otherwise); zero where it did not say.
+  TerminalPixelSize sixelLimit() const { return sixelLimit_; }
 
   // The terminal named itself a VT340, which draws sixel graphics in sixel
   // display mode from its corner.
@@ -70,13 +63,13 @@ class PictureAnswers {
   bool kitty_ = false;
   bool sixel_ = false;
   bool vt340_ = false;
-  CellSize reportedCell_;
+  TerminalPixelSize reportedCell_;
   int textAreaWidth_px_ = 0;
   int textAreaHeight_px_ = 0;
-  SixelLimit sixelLimit_;
+  TerminalPixelSize sixelLimit_;
 };
 
 // The size of a cell from the window's size in pixels, as the system tells it
 // with the terminal's size (zero where it does not know); a border around the
 // cells does not count. Unknown too where no real screen has such cells.
-CellSize cellSizeFromWindow(int windowWidth_px, int windowHeight_px, TerminalSize size);
+TerminalPixelSize cellSizeFromWindow(TerminalPixelSize window, TerminalSize size);

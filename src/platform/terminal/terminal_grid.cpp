@@ -9,7 +9,6 @@ constexpr char32_t kBrailleBlank = 0x2800;
 constexpr char32_t kUpperHalf = 0x2580;
 constexpr char32_t kLowerHalf = 0x2584;
 constexpr char32_t kFullBlock = 0x2588;
-constexpr int kCellWidth = 8;  // both graphics modes
 
 // Braille dots 1-3 run down the left column, 4-6 down the right, 7 and 8 are
 // the bottom row: the bit of the dot in column dx (0-1), row dy (0-3).
@@ -21,8 +20,10 @@ char32_t halfBlockOf(bool upper, bool lower) {
 }
 
 TerminalCell graphicsCell(const Frame& frame, int row, int column, CellPatterns patterns) {
-  const int cellHeight = frame.height / kRows;
-  const PixelRect at = pixelsOfCells({row, column, 1, 1}, {kCellWidth, cellHeight});
+  const ModeFacts& facts = factsOf(frame.mode);
+  const int cellWidth = facts.cellWidth;
+  const int cellHeight = facts.cellHeight;
+  const PixelRect at = pixelsOfCells({row, column, 1, 1}, {cellWidth, cellHeight});
   const std::uint8_t code = frame.cell(row, column).code;
   std::array<int, 16> colorCounts{};
   int dots = 0;
@@ -30,12 +31,12 @@ TerminalCell graphicsCell(const Frame& frame, int row, int column, CellPatterns 
   bool lowerLit = false;
   bool showsGlyph = frame.font != nullptr && frame.font->height == cellHeight;
   for (int y = 0; y < cellHeight; ++y) {
-    for (int x = 0; x < kCellWidth; ++x) {
+    for (int x = 0; x < cellWidth; ++x) {
       const std::uint8_t pixel = frame.pixels[(at.y + y) * frame.width + at.x + x];
       const bool lit = pixel != 0;
       if (lit) {
         ++colorCounts[pixel & 15];
-        dots |= 1 << brailleBit(x * 2 / kCellWidth, y * 4 / cellHeight);
+        dots |= 1 << brailleBit(x * 2 / cellWidth, y * 4 / cellHeight);
         (y * 2 < cellHeight ? upperLit : lowerLit) = true;
       }
       if (showsGlyph && lit != frame.font->lit(code, x, y)) showsGlyph = false;

@@ -55,9 +55,9 @@ std::pair<int, int> shownBetween(int sourceSize, int targetSize, int first, int 
 
 }  // namespace
 
-PictureLayout pictureLayoutFor(CellSize cell, int frameWidth, int frameHeight, PixelSize largest,
-                               std::optional<PixelSize> fromCorner) {
-  if (!cell.known()) return {};
+PictureLayout pictureLayoutFor(TerminalPixelSize cell, PixelSize frame, TerminalPixelSize largest,
+                               std::optional<TerminalPixelSize> fromCorner) {
+  if (!knownCell(cell)) return {};
   int columns = kColumns;
   int rows = kRows;
   if (largest.width > 0 && largest.height > 0) {
@@ -69,7 +69,7 @@ PictureLayout pictureLayoutFor(CellSize cell, int frameWidth, int frameHeight, P
   // Fewer pixels than the frame's would merge its lines and blur its glyphs
   // past reading (an m of eight pixels squeezed into seven reads as an n):
   // such a page is better told in braille with real characters.
-  if (columns * cell.width < frameWidth || rows * cell.height < frameHeight) return {};
+  if (columns * cell.width < frame.width || rows * cell.height < frame.height) return {};
   PictureLayout layout;
   layout.cell = cell;
   layout.width = columns * cell.width;
@@ -81,9 +81,9 @@ PictureLayout pictureLayoutFor(CellSize cell, int frameWidth, int frameHeight, P
   // Where the 4:3 shape would be narrower or lower than the frame, the screen
   // takes the frame's own width or height, a little off 4:3, so that no line
   // of pixels is lost.
-  const PixelRect screen = fourByThreeIn({layout.width, layout.height});
-  layout.screenWidth = std::max(screen.width, frameWidth);
-  layout.screenHeight = std::max(screen.height, frameHeight);
+  const TerminalPixelRect screen = fourByThreeIn(TerminalPixelSize{layout.width, layout.height});
+  layout.screenWidth = std::max(screen.width, frame.width);
+  layout.screenHeight = std::max(screen.height, frame.height);
   layout.screenLeft = (layout.width - layout.screenWidth) / 2;
   layout.screenTop = (layout.height - layout.screenHeight) / 2;
   return layout;
@@ -110,9 +110,9 @@ IndexedImage terminalPictureOf(const Frame& frame, const PictureLayout& layout) 
 }
 
 IndexedImage cropped(const IndexedImage& image, const PictureLayout& layout, CellRect cells) {
-  const PixelRect area = pixelsOfCells(
+  const TerminalPixelRect area = pixelsOfCells(
       {cells.row - layout.cells.row + 1, cells.column - layout.cells.column + 1, cells.rows, cells.columns},
-      {layout.cell.width, layout.cell.height});
+      layout.cell);
   IndexedImage part{area.width, area.height, {}};
   part.pixels.resize(static_cast<std::size_t>(part.width) * part.height);
   for (int y = 0; y < part.height; ++y)
@@ -122,10 +122,10 @@ IndexedImage cropped(const IndexedImage& image, const PictureLayout& layout, Cel
   return part;
 }
 
-CellRect cellsShowing(const PictureLayout& layout, PixelRect pixels, int frameWidth, int frameHeight) {
+CellRect cellsShowing(const PictureLayout& layout, PixelRect pixels, PixelSize frame) {
   if (pixels.empty()) return {};
-  const auto [left, right] = shownBetween(frameWidth, layout.screenWidth, pixels.x, pixels.right() - 1);
-  const auto [top, bottom] = shownBetween(frameHeight, layout.screenHeight, pixels.y, pixels.bottom() - 1);
+  const auto [left, right] = shownBetween(frame.width, layout.screenWidth, pixels.x, pixels.right() - 1);
+  const auto [top, bottom] = shownBetween(frame.height, layout.screenHeight, pixels.y, pixels.bottom() - 1);
   const int firstColumn = (layout.screenLeft + left) / layout.cell.width;
   const int firstRow = (layout.screenTop + top) / layout.cell.height;
   return {layout.cells.row + firstRow, layout.cells.column + firstColumn,

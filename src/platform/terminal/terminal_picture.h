@@ -7,15 +7,13 @@
 #include "platform/pixel_geometry.h"
 #include "screen/frame.h"
 
-// A terminal character cell's size in the terminal's pixels. No real screen
-// has cells larger than 256x512 pixels: a size beyond that, as a terminal's
-// reply may claim, counts as unknown, so that no picture is ever sized by it.
-struct CellSize {
-  int width = 0;
-  int height = 0;
-  bool known() const { return width > 0 && height > 0 && width <= 256 && height <= 512; }
-  friend bool operator==(const CellSize&, const CellSize&) = default;
-};
+// Whether a terminal character cell's size in the terminal's pixels is known.
+// No real screen has cells larger than 256x512 pixels: a size beyond that, as
+// a terminal's reply may claim, counts as unknown, so that no picture is ever
+// sized by it.
+constexpr bool knownCell(TerminalPixelSize cell) {
+  return cell.width > 0 && cell.height > 0 && cell.width <= 256 && cell.height <= 512;
+}
 
 // The largest picture made for a terminal, along either side.
 inline constexpr int kLargestPictureSide_px = 8192;
@@ -39,9 +37,9 @@ struct IndexedImage {
 // the image covers the block of whole cells in their middle that its limit
 // allows, and the cells around it stay black.
 struct PictureLayout {
-  CellSize cell;
+  TerminalPixelSize cell;
   CellRect cells{1, 1, kRows, kColumns};  // the cells the image covers
-  int width = 0;                          // of those cells
+  int width = 0;                          // of those cells, in terminal pixels
   int height = 0;
   int screenLeft = 0;  // the 4:3 screen inside them
   int screenTop = 0;
@@ -55,8 +53,8 @@ struct PictureLayout {
 // picture (zero where it did not say), give fewer pixels than the frame's. A graphic drawn from the
 // terminal's corner counts into that limit the terminal's pixels left of and
 // above the 80x25 cells, `fromCorner`.
-PictureLayout pictureLayoutFor(CellSize cell, int frameWidth, int frameHeight, PixelSize largest = {},
-                               std::optional<PixelSize> fromCorner = {});
+PictureLayout pictureLayoutFor(TerminalPixelSize cell, PixelSize frame, TerminalPixelSize largest = {},
+                               std::optional<TerminalPixelSize> fromCorner = {});
 
 // The frame's pixels, with the line-input cursor drawn in, enlarged
 // nearest-neighbour onto the layout's screen (each pixel of the image shows the
@@ -69,4 +67,4 @@ IndexedImage cropped(const IndexedImage& image, const PictureLayout& layout, Cel
 
 // The smallest rectangle of the layout's cells that holds every pixel of the
 // image showing one of the frame's `pixels`; empty when none shows.
-CellRect cellsShowing(const PictureLayout& layout, PixelRect pixels, int frameWidth, int frameHeight);
+CellRect cellsShowing(const PictureLayout& layout, PixelRect pixels, PixelSize frame);

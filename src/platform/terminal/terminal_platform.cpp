@@ -215,10 +215,9 @@ class TerminalPlatform : public Platform {
     }
   }
 
-  CellSize cellSize() const {
-    const TerminalSession::WindowPixels window = session_->windowPixels();
-    const CellSize fromWindow = cellSizeFromWindow(window.width, window.height, size_);
-    return fromWindow.known() ? fromWindow : reportedCell_;
+  TerminalPixelSize cellSize() const {
+    const TerminalPixelSize fromWindow = cellSizeFromWindow(session_->windowPixels(), size_);
+    return knownCell(fromWindow) ? fromWindow : reportedCell_;
   }
 
   // Reads at most `room` bytes and decodes them; the terminal's answers among
@@ -293,7 +292,7 @@ class TerminalPlatform : public Platform {
   Clock::time_point answersDue_;
   bool replyMayFollow_ = false;            // the last input came while the answers were awaited
   std::optional<PictureProtocol> chosen_;  // once the answers are in, until the next frame takes it
-  CellSize reportedCell_;
+  TerminalPixelSize reportedCell_;
   PicturePainter painter_;
   bool bellDue_ = false;
   std::optional<Navigation> navigation_;

@@ -224,7 +224,7 @@ TerminalSize TerminalSession::size() const {
   return {size.ws_col, size.ws_row};
 }
 
-TerminalSession::WindowPixels TerminalSession::windowPixels() const {
+TerminalPixelSize TerminalSession::windowPixels() const {
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return {};
   return {size.ws_xpixel, size.ws_ypixel};

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/pixel_geometry.h"
 #include "platform/terminal/terminal_painter.h"
 
 // The controlling terminal in the program's mode: raw input (no echo, no line
@@ -35,11 +36,7 @@ class TerminalSession {
   TerminalSize size() const;
 
   // The window's size in pixels, where the system knows it (zero where not).
-  struct WindowPixels {
-    int width = 0;
-    int height = 0;
-  };
-  WindowPixels windowPixels() const;
+  TerminalPixelSize windowPixels() const;
 
   // Bytes that take a picture away, written first whenever the terminal is
   // given back (at most a short command).
