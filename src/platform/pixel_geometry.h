@@ -8,6 +8,12 @@ struct TerminalPixels {};
 using TerminalPixelSize = PixelSizeIn<TerminalPixels>;
 using TerminalPixelRect = PixelRectIn<TerminalPixels>;
 
+// The pixels a window's renderer draws into: on a HiDPI display more than the
+// window's points.
+struct DrawablePixels {};
+using DrawablePixelSize = PixelSizeIn<DrawablePixels>;
+using DrawablePixelRect = PixelRectIn<DrawablePixels>;
+
 // The largest 4:3 rectangle in `size`, centred: where a PC screen shows with
 // the shape its circles were drawn for.
 template <typename Space>

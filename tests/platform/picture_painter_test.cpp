@@ -57,8 +57,8 @@ void expectShowsPicture(const PixelTerminal& terminal, const KeptFrame& page, co
   const Placement placement = placementIn(terminalKind.size);
   const int left = (placement.left + layout.cells.column - 1) * terminalKind.cell.width;
   const int top = (placement.top + layout.cells.row - 1) * terminalKind.cell.height;
-  for (int y = 0; y < layout.height; ++y)
-    for (int x = 0; x < layout.width; ++x) {
+  for (int y = 0; y < layout.size.height; ++y)
+    for (int x = 0; x < layout.size.width; ++x) {
       const Rgb shown = terminal.at(left + x, top + y);
       const Rgb wanted = kPalette[image.at(x, y)];
       ASSERT_LE(std::abs(shown.r - wanted.r) + std::abs(shown.g - wanted.g) + std::abs(shown.b - wanted.b), 3)

@@ -189,11 +189,11 @@ std::string differenceOf(const ScreenImage& shot, const Terminal& terminal, cons
                          const DecodedPng& screen) {
   std::string difference;
   int wrong = 0;
-  for (int y = 0; y < layout.height && y + terminal.cellsTop_px < shot.height; ++y)
-    for (int x = 0; x < layout.width && x + terminal.cellsLeft_px < shot.width; ++x) {
-      const int sx = x - layout.screenLeft;
-      const int sy = y - layout.screenTop;
-      const bool onScreen = sx >= 0 && sy >= 0 && sx < layout.screenWidth && sy < layout.screenHeight;
+  for (int y = 0; y < layout.size.height && y + terminal.cellsTop_px < shot.height; ++y)
+    for (int x = 0; x < layout.size.width && x + terminal.cellsLeft_px < shot.width; ++x) {
+      const int sx = x - layout.screen.x;
+      const int sy = y - layout.screen.y;
+      const bool onScreen = sx >= 0 && sy >= 0 && sx < layout.screen.width && sy < layout.screen.height;
       const Rgb wanted = onScreen ? screen.pixels[static_cast<std::size_t>(sy) * screen.width + sx] : Rgb{0, 0, 0};
       const Rgb shown = rgbOf(shot.at(x + terminal.cellsLeft_px, y + terminal.cellsTop_px));
       if (std::abs(shown.r - wanted.r) <= terminal.tolerance && std::abs(shown.g - wanted.g) <= terminal.tolerance &&
@@ -219,8 +219,8 @@ void expectShowsTheSnapshot(VirtualDisplay& display, ProgramOnDisplay& program, 
   const TerminalPixelSize cells{(shot.width - 2 * terminal.cellsLeft_px) / 80,
                                 (shot.height - 2 * terminal.cellsTop_px) / terminal.rows};
   const PictureLayout layout = pictureLayoutFor(cells, {640, 350});
-  const DecodedPng screen = scaledSnapshot(script, program.scratch().path, layout.screenWidth, layout.screenHeight);
-  ASSERT_EQ(screen.width, layout.screenWidth) << "ImageMagick did not scale the snapshot";
+  const DecodedPng screen = scaledSnapshot(script, program.scratch().path, layout.screen.width, layout.screen.height);
+  ASSERT_EQ(screen.width, layout.screen.width) << "ImageMagick did not scale the snapshot";
   std::string difference;
   waitUntilShown([&] {
     shot = display.look(window);

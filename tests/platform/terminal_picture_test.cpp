@@ -21,12 +21,12 @@ TEST(PictureLayout, KeepsTheScreenFourByThreeCentredInTheCells) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.cell.width << "x" << c.cell.height);
     const PictureLayout layout = pictureLayoutFor(c.cell, {640, 350});
-    EXPECT_EQ(layout.width, 80 * c.cell.width);
-    EXPECT_EQ(layout.height, 25 * c.cell.height);
-    EXPECT_EQ(layout.screenLeft, c.left);
-    EXPECT_EQ(layout.screenTop, c.top);
-    EXPECT_EQ(layout.screenWidth, c.width);
-    EXPECT_EQ(layout.screenHeight, c.height);
+    EXPECT_EQ(layout.size.width, 80 * c.cell.width);
+    EXPECT_EQ(layout.size.height, 25 * c.cell.height);
+    EXPECT_EQ(layout.screen.x, c.left);
+    EXPECT_EQ(layout.screen.y, c.top);
+    EXPECT_EQ(layout.screen.width, c.width);
+    EXPECT_EQ(layout.screen.height, c.height);
   }
 }
 
@@ -51,14 +51,14 @@ TEST(PictureLayout, FitsInsideTheLargestPictureTheTerminalTakes) {
     EXPECT_EQ(layout.empty(), c.cells.empty());
     if (layout.empty()) continue;
     EXPECT_EQ(layout.cells, c.cells);
-    EXPECT_EQ(layout.width, c.cells.columns * c.cell.width);
-    EXPECT_EQ(layout.height, c.cells.rows * c.cell.height);
+    EXPECT_EQ(layout.size.width, c.cells.columns * c.cell.width);
+    EXPECT_EQ(layout.size.height, c.cells.rows * c.cell.height);
     if (c.largest.width > 0) {
-      EXPECT_LE(layout.width, c.largest.width);
-      EXPECT_LE(layout.height, c.largest.height);
+      EXPECT_LE(layout.size.width, c.largest.width);
+      EXPECT_LE(layout.size.height, c.largest.height);
     }
-    EXPECT_LE(layout.screenLeft + layout.screenWidth, layout.width);
-    EXPECT_LE(layout.screenTop + layout.screenHeight, layout.height);
+    EXPECT_LE(layout.screen.x + layout.screen.width, layout.size.width);
+    EXPECT_LE(layout.screen.y + layout.screen.height, layout.size.height);
   }
 }
 
@@ -89,11 +89,11 @@ struct StripedFrame {
 // The lengths of the runs of equal pixels along the middle row or column.
 std::vector<int> runs(const IndexedImage& image, const PictureLayout& layout, bool across) {
   std::vector<int> lengths;
-  const int count = across ? layout.screenHeight : layout.screenWidth;
+  const int count = across ? layout.screen.height : layout.screen.width;
   std::uint8_t last = 0;
   for (int i = 0; i < count; ++i) {
-    const std::uint8_t pixel = across ? image.at(layout.screenLeft + layout.screenWidth / 2, layout.screenTop + i)
-                                      : image.at(layout.screenLeft + i, layout.screenTop + layout.screenHeight / 2);
+    const std::uint8_t pixel = across ? image.at(layout.screen.x + layout.screen.width / 2, layout.screen.y + i)
+                                      : image.at(layout.screen.x + i, layout.screen.y + layout.screen.height / 2);
     if (i == 0 || pixel != last) lengths.push_back(0);
     ++lengths.back();
     last = pixel;
@@ -121,10 +121,10 @@ TEST(TerminalPicture, IsBlackAroundTheScreen) {
   const PictureLayout layout = pictureLayoutFor({10, 20}, {640, 350});
   const StripedFrame striped(false);
   const IndexedImage image = terminalPictureOf(striped.frame, layout);
-  for (int y = 0; y < layout.height; ++y) {
-    ASSERT_EQ(image.at(layout.screenLeft - 1, y), 0);
-    ASSERT_EQ(image.at(layout.screenLeft + layout.screenWidth, y), 0);
-    ASSERT_NE(image.at(layout.screenLeft, y), 0);
+  for (int y = 0; y < layout.size.height; ++y) {
+    ASSERT_EQ(image.at(layout.screen.x - 1, y), 0);
+    ASSERT_EQ(image.at(layout.screen.x + layout.screen.width, y), 0);
+    ASSERT_NE(image.at(layout.screen.x, y), 0);
   }
 }
 
@@ -140,9 +140,9 @@ TEST(TerminalPicture, DrawsTheLineInputCursorInWhite) {
   const IndexedImage image = terminalPictureOf(frame, layout);
   // The underline is the cell's 12th and 13th scan line of 14, cell (3, 5)
   // starting at pixel (32, 28) of the frame.
-  const int left = layout.screenLeft + 32 * layout.screenWidth / 640;
+  const int left = layout.screen.x + 32 * layout.screen.width / 640;
   for (const auto& [y, lit] : {std::pair{28 + 10, false}, {28 + 11, true}, {28 + 12, true}, {28 + 13, false}}) {
-    const int row = layout.screenTop + (2 * y + 1) * layout.screenHeight / 700;
+    const int row = layout.screen.y + (2 * y + 1) * layout.screen.height / 700;
     SCOPED_TRACE(::testing::Message() << "frame row " << y);
     EXPECT_EQ(image.at(left + 1, row), lit ? 15 : 0);
   }
@@ -169,8 +169,8 @@ TEST(TerminalPicture, CellsShowingChangedPixelsHoldEveryImagePixelThatShowsThem)
       for (int x = c.pixels.x; x < c.pixels.right(); ++x) striped.pixels[static_cast<std::size_t>(y) * 640 + x] = 0;
     const IndexedImage after = terminalPictureOf(striped.frame, layout);
     CellRect differing;
-    for (int y = 0; y < layout.height; ++y)
-      for (int x = 0; x < layout.width; ++x)
+    for (int y = 0; y < layout.size.height; ++y)
+      for (int x = 0; x < layout.size.width; ++x)
         if (before.at(x, y) != after.at(x, y))
           differing = unite(
               differing, CellRect{layout.cells.row + y / c.cell.height, layout.cells.column + x / c.cell.width, 1, 1});

@@ -17,10 +17,10 @@ bool placeLit(const Snapshot& page, const ShownPage& shown, int x, int y) {
   const TerminalPixelSize cell = shown.cell;
   if (!shown.picture.empty()) {
     const PictureLayout& picture = shown.picture;
-    const int imageLeft = shown.left_px + (picture.cells.column - 1) * cell.width + picture.screenLeft;
-    const int imageTop = shown.top_px + (picture.cells.row - 1) * cell.height + picture.screenTop;
-    const long across = (2L * x + 1) * picture.screenWidth / (2L * page.width);
-    const long down = (2L * y + 1) * picture.screenHeight / (2L * page.height);
+    const int imageLeft = shown.left_px + (picture.cells.column - 1) * cell.width + picture.screen.x;
+    const int imageTop = shown.top_px + (picture.cells.row - 1) * cell.height + picture.screen.y;
+    const long across = (2L * x + 1) * picture.screen.width / (2L * page.width);
+    const long down = (2L * y + 1) * picture.screen.height / (2L * page.height);
     return shown.lit(imageLeft + static_cast<int>(across), imageTop + static_cast<int>(down));
   }
   const int row = y / facts.cellHeight + 1;

@@ -8,11 +8,11 @@ int wholeFactorCovering(int length, int native) { return std::max(1, (length + n
 
 }  // namespace
 
-Scaling scalingFor(PixelSize drawable, PixelSize native) {
+Scaling scalingFor(DrawablePixelSize drawable, PixelSize native) {
   Scaling scaling;
   if (drawable.width <= 0 || drawable.height <= 0 || native.width <= 0 || native.height <= 0) return scaling;
   scaling.area = fourByThreeIn(drawable);
-  const PixelRect& area = scaling.area;
+  const DrawablePixelRect& area = scaling.area;
   if (area.height >= native.height && area.height % native.height == 0) return scaling;
   scaling.prescaleX = wholeFactorCovering(area.width, native.width);
   scaling.prescaleY = wholeFactorCovering(area.height, native.height);
@@ -20,7 +20,7 @@ Scaling scalingFor(PixelSize drawable, PixelSize native) {
   return scaling;
 }
 
-PixelRect inArea(PixelRect native, PixelSize nativeSize, PixelRect area) {
+DrawablePixelRect inArea(PixelRect native, PixelSize nativeSize, DrawablePixelRect area) {
   if (native.width <= 0 || native.height <= 0 || nativeSize.width <= 0 || nativeSize.height <= 0) return {};
   const auto along = [](int at, int nativeLength, int areaStart, int areaLength) {
     return areaStart + static_cast<int>(static_cast<long long>(at) * areaLength / nativeLength);

@@ -13,15 +13,15 @@
 // the area's size and then filtered linearly down to it, which keeps every
 // native pixel visible and the edges as sharp as the size allows.
 struct Scaling {
-  PixelRect area;
+  DrawablePixelRect area;
   int prescaleX = 1;  // whole factors of the nearest-neighbour enlargement
   int prescaleY = 1;
   bool linearFinish = false;
   friend bool operator==(const Scaling&, const Scaling&) = default;
 };
 
-Scaling scalingFor(PixelSize drawable, PixelSize native);
+Scaling scalingFor(DrawablePixelSize drawable, PixelSize native);
 
 // A rectangle of native pixels where it lands in the area; a rectangle that
 // is not empty keeps at least one pixel each way.
-PixelRect inArea(PixelRect native, PixelSize nativeSize, PixelRect area);
+DrawablePixelRect inArea(PixelRect native, PixelSize nativeSize, DrawablePixelRect area);

@@ -76,10 +76,10 @@ void WindowPicture::draw(bool lit) {
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  PixelSize output;
+  DrawablePixelSize output;
   SDL_GetRendererOutputSize(renderer_, &output.width, &output.height);
   const Scaling scaling = scalingFor(output, nativeSize_);
-  const PixelRect& area = scaling.area;
+  const DrawablePixelRect& area = scaling.area;
   if (native_ && area.width > 0 && area.height > 0) {
     const SDL_Rect to{area.x, area.y, area.width, area.height};
     if (SDL_Texture* enlarged = prescaled(scaling)) {
@@ -96,9 +96,9 @@ void WindowPicture::draw(bool lit) {
   ++work_.draws;
 }
 
-void WindowPicture::drawCursor(const PixelRect& area) {
+void WindowPicture::drawCursor(const DrawablePixelRect& area) {
   const Frame frame = tracker_.shown().view();
-  const PixelRect shape = inArea(cursorShape(frame), nativeSize_, area);
+  const DrawablePixelRect shape = inArea(cursorShape(frame), nativeSize_, area);
   const Rgb ink = cursorInk(frame);
   const SDL_Rect cursor{shape.x, shape.y, shape.width, shape.height};
   SDL_SetRenderDrawColor(renderer_, ink.r, ink.g, ink.b, 255);

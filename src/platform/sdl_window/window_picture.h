@@ -53,7 +53,7 @@ class WindowPicture {
   // The picture enlarged by the whole factors of the scaling, or null where
   // it is drawn straight from the native texture.
   SDL_Texture* prescaled(const Scaling& scaling);
-  void drawCursor(const PixelRect& area);
+  void drawCursor(const DrawablePixelRect& area);
 
   struct TextureDeleter {
     void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }

@@ -72,39 +72,37 @@ PictureLayout pictureLayoutFor(TerminalPixelSize cell, PixelSize frame, Terminal
   if (columns * cell.width < frame.width || rows * cell.height < frame.height) return {};
   PictureLayout layout;
   layout.cell = cell;
-  layout.width = columns * cell.width;
-  layout.height = rows * cell.height;
-  if (layout.width > kLargestPictureSide_px || layout.height > kLargestPictureSide_px) return {};
+  layout.size = {columns * cell.width, rows * cell.height};
+  if (layout.size.width > kLargestPictureSide_px || layout.size.height > kLargestPictureSide_px) return {};
   const int firstRow = 1 + (kRows - rows) / 2;
   const int firstColumn = 1 + (kColumns - columns) / 2;
   layout.cells = {firstRow, firstColumn, rows, columns};
   // Where the 4:3 shape would be narrower or lower than the frame, the screen
   // takes the frame's own width or height, a little off 4:3, so that no line
   // of pixels is lost.
-  const TerminalPixelRect screen = fourByThreeIn(TerminalPixelSize{layout.width, layout.height});
-  layout.screenWidth = std::max(screen.width, frame.width);
-  layout.screenHeight = std::max(screen.height, frame.height);
-  layout.screenLeft = (layout.width - layout.screenWidth) / 2;
-  layout.screenTop = (layout.height - layout.screenHeight) / 2;
+  const TerminalPixelRect fourByThree = fourByThreeIn(layout.size);
+  const int width = std::max(fourByThree.width, frame.width);
+  const int height = std::max(fourByThree.height, frame.height);
+  layout.screen = {(layout.size.width - width) / 2, (layout.size.height - height) / 2, width, height};
   return layout;
 }
 
 IndexedImage terminalPictureOf(const Frame& frame, const PictureLayout& layout) {
-  IndexedImage image{layout.width, layout.height, {}};
-  image.pixels.assign(static_cast<std::size_t>(layout.width) * layout.height, 0);
+  IndexedImage image{layout.size.width, layout.size.height, {}};
+  image.pixels.assign(static_cast<std::size_t>(layout.size.width) * layout.size.height, 0);
   const std::vector<std::uint8_t> source = pixelsWithCursor(frame);
-  const std::vector<int> columns = nearestSources(frame.width, layout.screenWidth);
-  const std::vector<int> rows = nearestSources(frame.height, layout.screenHeight);
-  for (int y = 0; y < layout.screenHeight; ++y) {
+  const std::vector<int> columns = nearestSources(frame.width, layout.screen.width);
+  const std::vector<int> rows = nearestSources(frame.height, layout.screen.height);
+  for (int y = 0; y < layout.screen.height; ++y) {
     std::uint8_t* line =
-        &image.pixels[static_cast<std::size_t>(layout.screenTop + y) * layout.width + layout.screenLeft];
+        &image.pixels[static_cast<std::size_t>(layout.screen.y + y) * layout.size.width + layout.screen.x];
     // Enlarged pictures repeat whole rows: copy the one above when it shows the same source row.
     if (y > 0 && rows[static_cast<std::size_t>(y)] == rows[static_cast<std::size_t>(y) - 1]) {
-      std::memcpy(line, line - layout.width, static_cast<std::size_t>(layout.screenWidth));
+      std::memcpy(line, line - layout.size.width, static_cast<std::size_t>(layout.screen.width));
       continue;
     }
     const std::uint8_t* from = &source[static_cast<std::size_t>(rows[static_cast<std::size_t>(y)]) * frame.width];
-    for (int x = 0; x < layout.screenWidth; ++x) line[x] = from[columns[static_cast<std::size_t>(x)]];
+    for (int x = 0; x < layout.screen.width; ++x) line[x] = from[columns[static_cast<std::size_t>(x)]];
   }
   return image;
 }
@@ -124,11 +122,11 @@ IndexedImage cropped(const IndexedImage& image, const PictureLayout& layout, Cel
 
 CellRect cellsShowing(const PictureLayout& layout, PixelRect pixels, PixelSize frame) {
   if (pixels.empty()) return {};
-  const auto [left, right] = shownBetween(frame.width, layout.screenWidth, pixels.x, pixels.right() - 1);
-  const auto [top, bottom] = shownBetween(frame.height, layout.screenHeight, pixels.y, pixels.bottom() - 1);
-  const int firstColumn = (layout.screenLeft + left) / layout.cell.width;
-  const int firstRow = (layout.screenTop + top) / layout.cell.height;
+  const auto [left, right] = shownBetween(frame.width, layout.screen.width, pixels.x, pixels.right() - 1);
+  const auto [top, bottom] = shownBetween(frame.height, layout.screen.height, pixels.y, pixels.bottom() - 1);
+  const int firstColumn = (layout.screen.x + left) / layout.cell.width;
+  const int firstRow = (layout.screen.y + top) / layout.cell.height;
   return {layout.cells.row + firstRow, layout.cells.column + firstColumn,
-          (layout.screenTop + bottom) / layout.cell.height - firstRow + 1,
-          (layout.screenLeft + right) / layout.cell.width - firstColumn + 1};
+          (layout.screen.y + bottom) / layout.cell.height - firstRow + 1,
+          (layout.screen.x + right) / layout.cell.width - firstColumn + 1};
 }

@@ -39,13 +39,9 @@ struct IndexedImage {
 struct PictureLayout {
   TerminalPixelSize cell;
   CellRect cells{1, 1, kRows, kColumns};  // the cells the image covers
-  int width = 0;                          // of those cells, in terminal pixels
-  int height = 0;
-  int screenLeft = 0;  // the 4:3 screen inside them
-  int screenTop = 0;
-  int screenWidth = 0;
-  int screenHeight = 0;
-  bool empty() const { return width == 0; }
+  TerminalPixelSize size;                 // of those cells
+  TerminalPixelRect screen;               // the 4:3 screen inside them
+  bool empty() const { return size.width == 0; }
   friend bool operator==(const PictureLayout&, const PictureLayout&) = default;
 };
 // Empty (no picture) where the cells' size is unknown, where the image would be

@@ -7,7 +7,7 @@ namespace {
 TEST(WindowScaling, FitsTheLargest43AreaAndSharpensWhereTheLinesDoNotDivide) {
   struct Case {
     const char* name;
-    PixelSize drawable;
+    DrawablePixelSize drawable;
     PixelSize native;
     Scaling expected;
   };
@@ -52,8 +52,8 @@ TEST(WindowScaling, NativeRectanglesLandScaledInTheArea) {
     const char* name;
     PixelRect native;
     PixelSize nativeSize;
-    PixelRect area;
-    PixelRect expected;
+    DrawablePixelRect area;
+    DrawablePixelRect expected;
   };
   const Case cases[] = {
       {"text cursor at twice the size", {0, 13, 9, 2}, {720, 400}, {0, 0, 1440, 800}, {0, 26, 18, 4}},
