@@ -62,6 +62,34 @@ TEST(PictureLayout, FitsInsideTheLargestPictureTheTerminalTakes) {
   }
 }
 
+TEST(PictureLayout, CellsGivingFewerPixelsThanTheModeGiveNoPictureAndOthersShowThemAll) {
+  struct Case {
+    const char* name;
+    TerminalPixelSize cell;
+    PixelSize frame;
+    bool picture;
+  };
+  const Case cases[] = {
+      {"xterm's default 6x13 font, sixteen colours", {6, 13}, {640, 350}, false},
+      {"xterm's default 6x13 font, two colours", {6, 13}, {640, 200}, false},
+      {"foot's 7x16 cells", {7, 16}, {640, 350}, false},
+      {"a row of pixels short", {8, 13}, {640, 350}, false},
+      {"the mode's own cells", {8, 14}, {640, 350}, true},
+      {"Konsole's 8x18 cells, two colours", {8, 18}, {640, 200}, true},
+      {"the two-colour mode's own cells", {8, 8}, {640, 200}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PictureLayout layout = pictureLayoutFor(c.cell, c.frame);
+    EXPECT_EQ(!layout.empty(), c.picture);
+    if (layout.empty()) continue;
+    EXPECT_GE(layout.screen.width, c.frame.width);
+    EXPECT_GE(layout.screen.height, c.frame.height);
+    EXPECT_LE(layout.screen.right(), layout.size.width);
+    EXPECT_LE(layout.screen.bottom(), layout.size.height);
+  }
+}
+
 TEST(PictureLayout, SizesNoRealScreenHasGiveNoPicture) {
   const TerminalPixelSize cells[] = {{0, 0},    {10, 0},   {-8, 16},  {65535, 65535}, {1000, 500},
                                      {257, 20}, {10, 513}, {103, 20}, {20, 328}};
