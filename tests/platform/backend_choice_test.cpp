@@ -4,13 +4,6 @@
 
 namespace {
 
-TEST(BackendChoice, TriesAWindowOnlyWhereADisplayIsNamed) {
-  EXPECT_TRUE(displayIndicated(":0", ""));
-  EXPECT_TRUE(displayIndicated("", "wayland-0"));
-  EXPECT_TRUE(displayIndicated(":1", "wayland-0"));
-  EXPECT_FALSE(displayIndicated("", ""));
-}
-
 TEST(BackendChoice, PrefersTheWindowThenTheTerminal) {
   struct Case {
     BackendFacts facts;

@@ -43,6 +43,7 @@ ProgramOnPty::ProgramOnPty(Options options) {
     unsetenv("WAYLAND_DISPLAY");
     setenv("TERM", "xterm-256color", 1);
     setenv("AXIOMATICA_TRACE_FD", std::to_string(trace_.writeEnd()).c_str(), 1);
+    for (const auto& [name, value] : options.environment) setenv(name.c_str(), value.c_str(), 1);
     if (options.ignoreHangup) ::signal(SIGHUP, SIG_IGN);
     if (options.closedInput) close(STDIN_FILENO);
     if (inputSide >= 0) {
@@ -52,7 +53,7 @@ ProgramOnPty::ProgramOnPty(Options options) {
     }
     const rlimit noCoreFile{0, 0};  // the crash test's signal leaves no core file behind
     setrlimit(RLIMIT_CORE, &noCoreFile);
-    execl(AXIOMATICA_BINARY, AXIOMATICA_BINARY, static_cast<char*>(nullptr));
+    execl(options.binary.c_str(), options.binary.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   if (inputSide >= 0) close(inputSide);

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "support/program_trace.h"
 #include "support/virtual_terminal.h"
@@ -20,6 +22,8 @@ class ProgramOnPty {
     bool closedInput = false;    // started with standard input closed
     bool separateInput = false;  // standard input is a terminal of its own, which closeInput() ends
     int rows = 25;
+    std::string binary = AXIOMATICA_BINARY;  // a copy of the program, say, with modules planted beside it
+    std::vector<std::pair<std::string, std::string>> environment{};  // set after the defaults
   };
 
   ProgramOnPty();

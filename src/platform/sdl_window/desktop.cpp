@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/display_probe.h"
+
 namespace {
 
 constexpr int kSmallestUnit = 160;  // 640x480 in units of 4x3
@@ -9,24 +11,18 @@ constexpr int kMostPercent = 90;
 
 bool announced(const char* variable) { return variable != nullptr && *variable != '\0'; }
 
-// An X display name is [host]:display[.screen]; no host, or "unix", is this machine.
-bool remoteDisplay(std::string_view display) {
-  const std::string_view host = display.substr(0, display.rfind(':'));
-  return !host.empty() && host != "unix";
-}
-
 }  // namespace
 
 std::string desktopVideoDrivers(const char* display, const char* waylandDisplay) {
   std::string drivers;
-  if (announced(display)) drivers = "x11";
-  if (announced(waylandDisplay)) drivers += drivers.empty() ? "wayland" : ",wayland";
+  if (announced(waylandDisplay)) drivers = "wayland";
+  if (announced(display)) drivers += drivers.empty() ? "x11" : ",x11";
   return drivers;
 }
 
 bool drawWithoutGpu(std::string_view videoDriver, std::string_view display, bool gpuUsable) {
   if (videoDriver != "x11") return false;
-  return !gpuUsable || remoteDisplay(display);
+  return !gpuUsable || xDisplayIsRemote(display);
 }
 
 PixelSize firstWindowSize(PixelSize workArea, PixelSize frame) {

@@ -8,7 +8,11 @@
 // The SDL video drivers to try, from the DISPLAY and WAYLAND_DISPLAY variables
 // (null when unset): only the desktops that are announced, so that SDL neither
 // takes over the console through KMS nor reports a failed Wayland connection
-// when no desktop runs. Empty when there is none.
+// when no desktop runs. Where both are announced (a Wayland desktop with
+// XWayland), Wayland comes first: at a scaled desktop's scale XWayland's
+// window is drawn at the unscaled size and enlarged, blurred, by the
+// compositor, while a Wayland window draws at the output's own pixels.
+// Empty when there is none.
 std::string desktopVideoDrivers(const char* display, const char* waylandDisplay);
 
 // Whether the window should be drawn by SDL's own software renderer rather

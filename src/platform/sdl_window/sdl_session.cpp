@@ -26,10 +26,18 @@ bool gpuUsable() {
 
 }  // namespace
 
-std::unique_ptr<SdlSession> SdlSession::open() {
+std::unique_ptr<SdlSession> SdlSession::open(std::string& whyNot) {
+  // SDL's reason, taken before the session's end quits SDL and forgets it.
+  const auto fail = [&whyNot] {
+    whyNot = SDL_GetError();
+    return nullptr;
+  };
   if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
     const std::string drivers = desktopVideoDrivers(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
-    if (drivers.empty()) return nullptr;
+    if (drivers.empty()) {
+      whyNot = "neither DISPLAY nor WAYLAND_DISPLAY names a display";
+      return nullptr;
+    }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
   }
   // A tutor left open on a page should not keep the screen awake, nor switch
@@ -42,7 +50,7 @@ std::unique_ptr<SdlSession> SdlSession::open() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // From here on the session's end undoes whatever was started.
   std::unique_ptr<SdlSession> session(new SdlSession);
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail();
   const char* videoDriver = SDL_GetCurrentVideoDriver();
   const char* display = std::getenv("DISPLAY");
   if (drawWithoutGpu(videoDriver ? videoDriver : "", display ? display : "", gpuUsable())) {
@@ -56,7 +64,7 @@ std::unique_ptr<SdlSession> SdlSession::open() {
   const PixelSize size = firstWindowSize({workArea.w, workArea.h}, {0, 0});
   session->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!session->window_) return nullptr;
+  if (!session->window_) return fail();
   int top = 0, left = 0, bottom = 0, right = 0;
   if (SDL_GetWindowBordersSize(session->window_, &top, &left, &bottom, &right) == 0) {
     const PixelSize framed = firstWindowSize({workArea.w, workArea.h}, {left + right, top + bottom});
@@ -66,7 +74,7 @@ std::unique_ptr<SdlSession> SdlSession::open() {
     }
   }
   session->renderer_ = SDL_CreateRenderer(session->window_, -1, 0);
-  if (!session->renderer_) return nullptr;
+  if (!session->renderer_) return fail();
   SDL_SetWindowMinimumSize(session->window_, kMinimumWindow.width, kMinimumWindow.height);
   SDL_StartTextInput();
   return session;

@@ -4,13 +4,14 @@
 #include <SDL_video.h>
 
 #include <memory>
+#include <string>
 
 // SDL's start and end: the video subsystem, the program's window and its
 // renderer, made together and ended together, SDL itself last.
 class SdlSession {
  public:
-  // Null, quietly, when no display can be opened.
-  static std::unique_ptr<SdlSession> open();
+  // Null, with SDL's reason in `whyNot`, when no display can be opened.
+  static std::unique_ptr<SdlSession> open(std::string& whyNot);
   ~SdlSession();
   SdlSession(const SdlSession&) = delete;
   SdlSession& operator=(const SdlSession&) = delete;

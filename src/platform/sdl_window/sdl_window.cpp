@@ -179,8 +179,8 @@ void SdlWindow::handle(const SDL_Event& event) {
 
 }  // namespace
 
-std::unique_ptr<Platform> openSdlWindow() {
-  std::unique_ptr<SdlSession> session = SdlSession::open();
+std::unique_ptr<Platform> openSdlWindow(std::string& whyNot) {
+  std::unique_ptr<SdlSession> session = SdlSession::open(whyNot);
   if (!session) return nullptr;
   return std::make_unique<SdlWindow>(std::move(session));
 }

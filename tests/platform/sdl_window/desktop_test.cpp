@@ -11,7 +11,7 @@ TEST(WindowDesktop, TriesOnlyTheDesktopsThatAreAnnounced) {
     std::string expected;
   };
   const Case cases[] = {
-      {":0", nullptr, "x11"}, {nullptr, "wayland-0", "wayland"}, {":0", "wayland-0", "x11,wayland"}, {"", "", ""},
+      {":0", nullptr, "x11"}, {nullptr, "wayland-0", "wayland"}, {":0", "wayland-0", "wayland,x11"}, {"", "", ""},
       {nullptr, nullptr, ""},
   };
   for (const Case& c : cases) {
