@@ -24,9 +24,7 @@ using Clock = std::chrono::steady_clock;
 class SdlWindow final : public Platform {
  public:
   explicit SdlWindow(std::unique_ptr<SdlSession> session)
-      : session_(std::move(session)), picture_(session_->renderer()), fullscreen_(session_->window()) {
-    drawIfDue();
-  }
+      : session_(std::move(session)), picture_(session_->renderer()), fullscreen_(session_->window()) {}
 
   void present(const Frame& frame) override;
   bool pump(KeyBuffer& keys, std::chrono::milliseconds timeout) override;
@@ -172,7 +170,6 @@ void SdlWindow::handle(const SDL_Event& event) {
         picture_.outputChanged();
       break;
     case SDL_RENDER_DEVICE_RESET: picture_.texturesLost(); break;
-    case SDL_RENDER_TARGETS_RESET: picture_.targetsLost(); break;
     default: break;
   }
 }

@@ -1,11 +1,36 @@
 #include "platform/sdl_window/window_picture.h"
 
+#include <cstring>
+
 #include "platform/cursor_shape.h"
 
-WindowPicture::WindowPicture(SDL_Renderer* renderer) : renderer_(renderer) {
-  SDL_RendererInfo info;
-  canPrescale_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+namespace {
+
+// The picture written into `texture` (of 32-bit pixels) enlarged by whole
+// factors: each native row is widened once and then copied for the others.
+void fill(SDL_Texture* texture, const Picture& picture, int factorX, int factorY) {
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
+  const int width = picture.width * factorX;
+  auto* bytes = static_cast<Uint8*>(pixels);
+  for (int y = 0; y < picture.height; ++y) {
+    Uint8* first = bytes + static_cast<std::ptrdiff_t>(y) * factorY * pitch;
+    auto* row = reinterpret_cast<Uint32*>(first);
+    for (int x = 0; x < picture.width; ++x) {
+      const Rgb colour = picture.at(x, y);
+      const Uint32 word = (Uint32{colour.r} << 16) | (Uint32{colour.g} << 8) | colour.b;
+      for (int copy = 0; copy < factorX; ++copy) *row++ = word;
+    }
+    for (int copy = 1; copy < factorY; ++copy)
+      std::memcpy(first + static_cast<std::ptrdiff_t>(copy) * pitch, first, static_cast<std::size_t>(width) * 4);
+  }
+  SDL_UnlockTexture(texture);
 }
+
+}  // namespace
+
+WindowPicture::WindowPicture(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 bool WindowPicture::show(const Frame& frame) {
   const FrameChange change = tracker_.show(frame);
@@ -24,81 +49,59 @@ bool WindowPicture::due(bool lit) const {
 }
 
 void WindowPicture::texturesLost() {
-  native_.reset();
-  prescaled_.reset();
-  uploadNeeded_ = tracker_.holdsFrame();
+  texture_.reset();
   redrawNeeded_ = true;
 }
 
-void WindowPicture::targetsLost() {
-  prescaleNeeded_ = true;
-  redrawNeeded_ = true;
-}
-
-void WindowPicture::upload() {
-  const PixelSize size{picture_.width, picture_.height};
-  if (!native_ || size != nativeSize_) {
-    native_.reset(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, size.width, size.height));
-    nativeSize_ = size;
+SDL_Texture* WindowPicture::textureFor(const Scaling& scaling) {
+  if (!tracker_.holdsFrame()) return nullptr;
+  const int factorX = scaling.linearFinish ? scaling.prescaleX : 1;
+  const int factorY = scaling.linearFinish ? scaling.prescaleY : 1;
+  const PixelSize size{picture_.width * factorX, picture_.height * factorY};
+  if (!texture_ || size != textureSize_) {
+    // 32-bit pixels, as the window holds them, so that SDL scales them
+    // without converting each one.
+    texture_.reset(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, size.width, size.height));
+    textureSize_ = size;
+    uploadNeeded_ = true;
+    if (!texture_) return nullptr;
   }
-  if (native_) SDL_UpdateTexture(native_.get(), nullptr, picture_.pixels.data(), size.width * 3);
-  ++work_.uploads;
-  uploadNeeded_ = false;
-  prescaleNeeded_ = true;
-}
-
-SDL_Texture* WindowPicture::prescaled(const Scaling& scaling) {
-  if (!scaling.linearFinish || !canPrescale_ || (scaling.prescaleX == 1 && scaling.prescaleY == 1)) return nullptr;
-  const PixelSize size{nativeSize_.width * scaling.prescaleX, nativeSize_.height * scaling.prescaleY};
-  if (!prescaled_ || size != prescaledSize_) {
-    prescaled_.reset(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size.width, size.height));
-    prescaledSize_ = size;
-    if (!prescaled_) return nullptr;
-    SDL_SetTextureScaleMode(prescaled_.get(), SDL_ScaleModeLinear);
-    prescaleNeeded_ = true;
+  if (uploadNeeded_) {
+    fill(texture_.get(), picture_, factorX, factorY);
+    ++work_.uploads;
+    uploadNeeded_ = false;
   }
-  if (prescaleNeeded_) {
-    SDL_SetTextureScaleMode(native_.get(), SDL_ScaleModeNearest);
-    SDL_SetRenderTarget(renderer_, prescaled_.get());
-    SDL_RenderCopy(renderer_, native_.get(), nullptr, nullptr);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    prescaleNeeded_ = false;
-  }
-  return prescaled_.get();
+  SDL_SetTextureScaleMode(texture_.get(), scaling.linearFinish ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  return texture_.get();
 }
 
 void WindowPicture::draw(bool lit) {
-  if (uploadNeeded_) upload();
   redrawNeeded_ = false;
   drawnLit_ = lit && tracker_.shown().cursor.visible;
-  SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   DrawablePixelSize output;
   SDL_GetRendererOutputSize(renderer_, &output.width, &output.height);
-  const Scaling scaling = scalingFor(output, nativeSize_);
+  const PixelSize native{picture_.width, picture_.height};
+  const Scaling scaling = scalingFor(output, native);
   const DrawablePixelRect& area = scaling.area;
-  if (native_ && area.width > 0 && area.height > 0) {
-    const SDL_Rect to{area.x, area.y, area.width, area.height};
-    if (SDL_Texture* enlarged = prescaled(scaling)) {
-      SDL_RenderCopy(renderer_, enlarged, nullptr, &to);
-    } else {
-      SDL_SetTextureScaleMode(native_.get(), scaling.linearFinish ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-      SDL_RenderCopy(renderer_, native_.get(), nullptr, &to);
+  if (area.width > 0 && area.height > 0) {
+    if (SDL_Texture* texture = textureFor(scaling)) {
+      const SDL_Rect to{area.x, area.y, area.width, area.height};
+      SDL_RenderCopy(renderer_, texture, nullptr, &to);
+      // The cursor is drawn over the scaled picture, so that a blink needs
+      // neither a new upload nor a new enlargement of the picture.
+      if (drawnLit_) drawCursor(area, native);
     }
-    // The cursor is drawn over the scaled picture, so that a blink needs
-    // neither a new upload nor a new enlargement of the picture.
-    if (drawnLit_) drawCursor(area);
   }
   SDL_RenderPresent(renderer_);
   ++work_.draws;
 }
 
-void WindowPicture::drawCursor(const DrawablePixelRect& area) {
+void WindowPicture::drawCursor(const DrawablePixelRect& area, PixelSize native) {
   const Frame frame = tracker_.shown().view();
-  const DrawablePixelRect shape = inArea(cursorShape(frame), nativeSize_, area);
+  const DrawablePixelRect shape = inArea(cursorShape(frame), native, area);
   const Rgb ink = cursorInk(frame);
   const SDL_Rect cursor{shape.x, shape.y, shape.width, shape.height};
   SDL_SetRenderDrawColor(renderer_, ink.r, ink.g, ink.b, 255);

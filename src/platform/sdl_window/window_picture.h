@@ -10,9 +10,10 @@
 #include "platform/sdl_window/scaling.h"
 #include "screen/frame.h"
 
-// What the window shows: the last frame, rendered at its mode's size into a
-// texture and drawn scaled into the 4:3 area of the renderer's output, with
-// the text cursor over it. A frame is rendered and uploaded again only when
+// What the window shows: the last frame, rendered at its mode's size,
+// enlarged by whole factors where the scaling asks for it, into a texture
+// drawn scaled into the 4:3 area of the renderer's output, with the text
+// cursor over it. A frame is rendered and uploaded again only when
 // its picture differs from the kept one, and the window is drawn again only
 // when something has changed since it was last drawn: the picture, the
 // cursor or its blink, the output's size or contents.
@@ -36,9 +37,8 @@ class WindowPicture {
 
   // The output was resized or uncovered: it is drawn again in full.
   void outputChanged() { redrawNeeded_ = true; }
-  // The renderer lost its textures, or what was drawn into them.
+  // The renderer lost its textures.
   void texturesLost();
-  void targetsLost();
 
   // How often frames were rendered, uploaded and drawn.
   struct Work {
@@ -49,11 +49,11 @@ class WindowPicture {
   const Work& work() const { return work_; }
 
  private:
-  void upload();
-  // The picture enlarged by the whole factors of the scaling, or null where
-  // it is drawn straight from the native texture.
-  SDL_Texture* prescaled(const Scaling& scaling);
-  void drawCursor(const DrawablePixelRect& area);
+  // The picture as the scaling draws it: at the mode's size, or enlarged by
+  // the scaling's whole factors; uploaded again only when it changed. Null
+  // before the first frame.
+  SDL_Texture* textureFor(const Scaling& scaling);
+  void drawCursor(const DrawablePixelRect& area, PixelSize native);
 
   struct TextureDeleter {
     void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
@@ -61,15 +61,11 @@ class WindowPicture {
   using Texture = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
   SDL_Renderer* renderer_;
-  bool canPrescale_ = false;
   FrameTracker tracker_;
-  Picture picture_;    // the kept frame rendered, without the cursor
-  Texture native_;     // the picture at the mode's size
-  Texture prescaled_;  // its whole-factor enlargement
-  PixelSize nativeSize_;
-  PixelSize prescaledSize_;
+  Picture picture_;  // the kept frame rendered, without the cursor
+  Texture texture_;  // the picture as last drawn
+  PixelSize textureSize_;
   bool uploadNeeded_ = false;
-  bool prescaleNeeded_ = false;
   bool redrawNeeded_ = true;  // the cursor or the output changed
   bool drawnLit_ = false;
   Work work_;
