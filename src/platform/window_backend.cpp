@@ -25,10 +25,10 @@ std::string programFolder() {
 // Why a module of another build may not be called into, or nothing when it
 // exchanges what this program does.
 std::optional<std::string> mismatchOf(const WindowModule& module) {
-  if (module.version != kWindowModuleVersion || module.descriptorSize != sizeof(WindowModule))
+  if (module.version != kWindowModuleVersion)
     return "of another version of the program (version " + std::to_string(module.version) + ", this program's " +
            std::to_string(kWindowModuleVersion) + ")";
-  if (module.frameSize != kThisBuildsWindowModule.frameSize ||
+  if (module.descriptorSize != sizeof(WindowModule) || module.frameSize != kThisBuildsWindowModule.frameSize ||
       module.keyBufferSize != kThisBuildsWindowModule.keyBufferSize ||
       module.platformSize != kThisBuildsWindowModule.platformSize || module.open == nullptr)
     return std::string("of another build of the program (its types differ from this program's)");

@@ -136,7 +136,7 @@ TEST(DisplayProbe, AnswersOnlyWhereASocketTakesTheConnection) {
 }
 
 // What is planted beside the copy of the program, and in its package folder.
-enum class Module { Whole, CutShort, OtherBuild, NoEntry, None };
+enum class Module { Whole, CutShort, OtherVersion, OtherTypes, NoEntry, None };
 
 struct Planting {
   const char* name;
@@ -149,7 +149,8 @@ void plant(Module module, const fs::path& path) {
   switch (module) {
     case Module::Whole: fs::copy_file(AXIOMATICA_WINDOW_MODULE, path); break;
     case Module::CutShort: write(path, contentsOf(AXIOMATICA_WINDOW_MODULE).substr(0, 20000)); break;
-    case Module::OtherBuild: fs::copy_file(AXIOMATICA_OTHER_BUILD_MODULE, path); break;
+    case Module::OtherVersion: fs::copy_file(AXIOMATICA_OTHER_BUILD_MODULE, path); break;
+    case Module::OtherTypes: fs::copy_file(AXIOMATICA_OTHER_TYPES_MODULE, path); break;
     case Module::NoEntry: fs::copy_file(AXIOMATICA_NO_ENTRY_MODULE, path); break;
     case Module::None: break;
   }
@@ -268,17 +269,18 @@ TEST_P(BrokenWindowModule, SaysWhyInOneLineAndEndsWithStatusOneWithoutATerminal)
 
 INSTANTIATE_TEST_SUITE_P(
     Planted, BrokenWindowModule,
-    ::testing::Values(Planting{"CutShort", Module::CutShort, Module::None, {"bin/axiomatica-window.so: cut short"}},
-                      Planting{
-                          "OfAnotherBuild", Module::OtherBuild, Module::None, {"of another version of the program"}},
-                      Planting{"Missing", Module::None, Module::None, {"not found beside the program nor in"}},
-                      // Each path is tried in turn: the whole module in the package folder
-                      // is called, and says why it opened no window.
-                      Planting{"NoWayInThenWhole",
-                               Module::NoEntry,
-                               Module::Whole,
-                               {"bin/axiomatica-window.so: has no axiomatica_window_module",
-                                "axiomatica/axiomatica-window.so: opened no window: ", "no-such-driver"}}),
+    ::testing::Values(
+        Planting{"CutShort", Module::CutShort, Module::None, {"bin/axiomatica-window.so: cut short"}},
+        Planting{"OfAnotherVersion", Module::OtherVersion, Module::None, {"of another version of the program"}},
+        Planting{"OfABuildWithOtherTypes", Module::OtherTypes, Module::None, {"of another build of the program"}},
+        Planting{"Missing", Module::None, Module::None, {"not found beside the program nor in"}},
+        // Each path is tried in turn: the whole module in the package folder
+        // is called, and says why it opened no window.
+        Planting{"NoWayInThenWhole",
+                 Module::NoEntry,
+                 Module::Whole,
+                 {"bin/axiomatica-window.so: has no axiomatica_window_module",
+                  "axiomatica/axiomatica-window.so: opened no window: ", "no-such-driver"}}),
     [](const ::testing::TestParamInfo<Planting>& info) { return std::string(info.param.name); });
 
 }  // namespace
