@@ -70,9 +70,10 @@ void execute(std::vector<std::string>& argv) {
   _exit(127);
 }
 
+// Killed outright: nothing of theirs outlives the test's scratch folder.
 void ending(pid_t& pid) {
   if (pid <= 0) return;
-  kill(pid, SIGTERM);
+  kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
   pid = -1;
 }
