@@ -73,7 +73,7 @@ class ProgramOnWayland {
 int pixelsAmiss(const ScreenImage& shown, const Picture& expected) {
   constexpr int kSmoothing = 40;
   if (shown.width <= 0 || shown.height <= 0) return -1;
-  const PixelRect area = fourByThreeIn({shown.width, shown.height});
+  const DrawablePixelRect area = fourByThreeIn(DrawablePixelSize{shown.width, shown.height});
   const Picture onScreen = resample(expected, area.width, area.height);
   int amiss = 0;
   for (int y = 0; y < area.height; ++y) {
