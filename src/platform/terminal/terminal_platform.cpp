@@ -40,10 +40,10 @@ constexpr std::chrono::milliseconds kAnswerWait{1000};
 // without end (a flood of mouse reports) does not hold the start up.
 constexpr int kMostReadsDropped = 64;
 // Keys are one burst (a paste, a key held down, a word typed at a full line)
-// until the program has waited this long for the next: the refusals of a
+// until the program has waited a second for the next: the refusals of a
 // burst ring one bell. Only the program's own waits count, so a paste that
 // it takes long to get through stays one burst.
-constexpr std::chrono::milliseconds kBurstGap{500};
+constexpr std::chrono::milliseconds kBurstGap{1000};
 
 std::string_view environment(const char* name) {
   const char* value = std::getenv(name);
