@@ -1,7 +1,8 @@
 // Any bytes a terminal might send, decoded into keys and terminal replies:
 // every key is a PC key string (one character other than NUL, or NUL and a
 // scan code), the bytes decode to the same keys and replies however the reads
-// split them, and a flush leaves nothing pending. Text without control bytes
+// split them, and a flush leaves nothing pending. Plain text (the well-formed
+// UTF-8 characters of the bytes other than control characters, C1 included)
 // gives the same keys as it does in the window.
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 #include "platform/terminal/key_decoder.h"
 #include "platform/typed_text.h"
+#include "screen/utf8.h"
 
 namespace {
 
@@ -40,6 +42,23 @@ Decoded decodeAll(KeyDecoder& decoder, const std::vector<std::string_view>& read
   require(decoder.takeReplies().empty());
   require(!decoder.pending());
   return decoded;
+}
+
+bool isControl(char32_t codePoint) { return codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0); }
+
+// What both read as text: a lone byte of 0x80 to 0x9F is a control to the
+// terminal (0x9B is "ESC [") and a malformed character to the window, so
+// only whole characters are kept.
+std::string plainText(std::string_view bytes) {
+  std::string text;
+  while (!bytes.empty()) {
+    const utf8::Decoded decoded = utf8::decodeFirst(bytes);
+    const std::size_t length = decoded.length == 0 ? bytes.size() : decoded.length;
+    if (decoded.length != 0 && decoded.codePoint && !isControl(*decoded.codePoint))
+      text += bytes.substr(0, length);
+    bytes.remove_prefix(length);
+  }
+  return text;
 }
 
 }  // namespace
@@ -71,10 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < bytes.size(); ++i) single.push_back(bytes.substr(i, 1));
   require(decodeAll(byteByByte, single) == decoded);
 
-  std::string text;
-  for (char byte : bytes)
-    if (static_cast<unsigned char>(byte) >= ' ' && byte != '\x7f') text += byte;
   KeyDecoder typed;
+  const std::string text = plainText(bytes);
   require(decodeAll(typed, {text}).keys == keysFromText(text));
   return 0;
 }

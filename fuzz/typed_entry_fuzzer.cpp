@@ -1,8 +1,9 @@
 // Any typed line read as the item of inputLine and of inputNumber. A good
-// number is valueOf of the line rounded to single precision; overflow is
-// reported exactly when that rounding gives infinity; a refused number is one
-// with something other than blanks after it. A text item never keeps what the
-// reading rules strip, and a line without a quote or a comma is taken whole.
+// number is valueOf of the line, kept as it is and rounded to single
+// precision; overflow is reported exactly when that rounding gives infinity;
+// a refused number is one with something other than blanks after it. A text
+// item never keeps what the reading rules strip, and a line without a quote or
+// a comma is taken whole.
 
 #include <cmath>
 #include <cstdint>
@@ -37,6 +38,7 @@ void checkNumber(std::string_view line) {
     case NumberEntry::Verdict::Good:
       require(wellFormed && !beyondSingle);
       require(entry.value == static_cast<float>(value) && std::isfinite(entry.value));
+      require(entry.typed == value);
       break;
     case NumberEntry::Verdict::Overflow: require(wellFormed && beyondSingle); break;
     case NumberEntry::Verdict::Bad: require(!wellFormed); break;

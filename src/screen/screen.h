@@ -43,6 +43,9 @@ class Screen {
   std::string waitForKey();
   std::string inputLine(std::string_view prompt);
   float inputNumber(std::string_view prompt);
+  // The number inputNumber takes, at the double precision valueOf reads it
+  // in; one too large for single precision is refused all the same.
+  double inputDouble(std::string_view prompt);
 
   // A pause of the program's own (the opening animation): keys typed meanwhile
   // wait in the buffer.

@@ -120,11 +120,13 @@ std::string Screen::inputLine(std::string_view prompt) {
   }
 }
 
-float Screen::inputNumber(std::string_view prompt) {
+float Screen::inputNumber(std::string_view prompt) { return static_cast<float>(inputDouble(prompt)); }
+
+double Screen::inputDouble(std::string_view prompt) {
   for (;;) {
     printPrompt(prompt);
     const NumberEntry entry = numberEntry(readLine());
-    if (entry.verdict == NumberEntry::Verdict::Good) return entry.value;
+    if (entry.verdict == NumberEntry::Verdict::Good) return entry.typed;
     redoFromStart(entry.verdict == NumberEntry::Verdict::Overflow);
   }
 }

@@ -34,5 +34,5 @@ NumberEntry numberEntry(std::string_view line) {
   const std::string_view rest = line.substr(reading.end);
   if (!reading.hasDigits || skip(rest, " ") != rest.size()) return {NumberEntry::Verdict::Bad};
   if (std::fabs(reading.value) >= kSingleOverflow) return {NumberEntry::Verdict::Overflow};
-  return {NumberEntry::Verdict::Good, static_cast<float>(reading.value)};
+  return {NumberEntry::Verdict::Good, static_cast<float>(reading.value), reading.value};
 }

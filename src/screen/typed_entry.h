@@ -15,6 +15,7 @@ struct NumberEntry {
   enum class Verdict { Good, Bad, Overflow };
   Verdict verdict = Verdict::Good;
   float value = 0;
+  double typed = 0;  // the number as valueOf reads it, before its rounding to `value`
 };
 
 // A number as valueOf reads it, followed by blanks only; a line of blanks is 0.

@@ -162,7 +162,7 @@ TEST(TerminalFaults, StandardInputClosedAtAPromptEndsTheProgramAndRestoresTheScr
   }
 }
 
-TEST(TerminalFaults, A100KilobytePasteAtAPromptIsAnsweredWithBellsForTheExcessAndTheProgramStaysResponsive) {
+TEST(TerminalFaults, A100KilobytePasteAtAPromptIsAnsweredWithOneBellForTheExcessAndTheProgramStaysResponsive) {
   ProgramOnPty program;
   reach(program, kLinePrompt);
   const std::size_t before = program.output().size();
@@ -170,17 +170,36 @@ TEST(TerminalFaults, A100KilobytePasteAtAPromptIsAnsweredWithBellsForTheExcessAn
   ASSERT_TRUE(program.paste(paste));
   ASSERT_TRUE(program.waitForText("The sine of  30 degrees ="));
   const std::string after = program.output().substr(before);
-  // The refusals sound, but once between two frames, not once for each of
-  // the hundred thousand keys refused.
-  const auto bells = std::count(after.begin(), after.end(), '\a');
-  EXPECT_GT(bells, 0);
-  EXPECT_LT(bells, 1000);
+  // The refusals sound once for the whole paste, not once for each of the
+  // hundred thousand keys refused nor for each read of them.
+  EXPECT_EQ(std::count(after.begin(), after.end(), '\a'), 1);
   program.type("\r");
   ASSERT_TRUE(program.waitForText("Q to Quit"));
   program.type("q\r");
   ASSERT_TRUE(program.waitForText("9  Exit Program"));
   program.type("9");
   expectEndsCleanly(program, 0);
+}
+
+// The program reads no more once it has the closing key; what is typed after
+// it is the shell's. The terminal's output is held meanwhile, so that the
+// program is still on its way out when the keys come.
+TEST(TerminalFaults, KeysTypedAfterTheClosingKeyAreLeftForTheShell) {
+  ProgramOnPty program;
+  reach(program, kLinePrompt);
+  std::size_t mark = program.traceMark();
+  program.type("\x03");
+  ASSERT_TRUE(program.waitForText("Hit any key to return to system"));
+  ASSERT_TRUE(program.waitForWait(mark, 1));
+  program.stopOutput();
+  mark = program.traceMark();
+  program.type(" ");
+  ASSERT_TRUE(program.trace().waitFor("key", mark));
+  const std::string typedAfter = "echo hi";
+  program.type(typedAfter);
+  program.restartOutput();
+  expectEndsCleanly(program, 130);
+  EXPECT_EQ(program.inputLeft(typedAfter.size()), typedAfter);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "screen/screen.h"
@@ -84,7 +88,7 @@ TEST(TrigCalculator, PrintsTheResultLineOfEachFunction) {
       {"C", "180", "The cosine of  180 degrees = -1"},
       {"T", "270", "The tangent of  270 degrees =  undefined"},
       {"S", "360", "The sine of  360 degrees =  0"},
-      {"S", "30.123456789", "The sine of  30.12346 degrees =  .5018648890608407"},
+      {"S", "30.123456789", "The sine of  30.12346 degrees =  .5018648865555422"},
       {"S", "-0", "The sine of  0 degrees =  0"},
       {"S", "45", "The sine of  45 degrees =  .7071067811865476"},
       {"T", "45", "The tangent of  45 degrees =  1"},
@@ -94,16 +98,62 @@ TEST(TrigCalculator, PrintsTheResultLineOfEachFunction) {
   for (const Result& c : cases) expectResultScreen(c);
 }
 
+// The angle is printed as a single, the value is the function's of the
+// number typed (a single holds 1.2304E+11 as 123039997952, 2048 degrees less).
 TEST(TrigCalculator, PrintsTheValueForAnglesOfAnySize) {
   const Result cases[] = {
-      {"S", "1.2304E+11", "The sine of  1.2304E+11 degrees =  .5299192642332049"},
-      {"S", "123050000000", "The sine of  1.2305E+11 degrees = -.6946583704589973"},
-      {"C", "1E12", "The cosine of  1E+12 degrees = -.8090169943749475"},
-      {"T", "-1D20", "The tangent of -1E+20 degrees =  28.6362532829156"},
-      {"C", "1E30", "The cosine of  1E+30 degrees = -.5"},
-      {"S", "3.402823E+38", "The sine of  3.402823E+38 degrees = -.4694715627858908"},
+      {"S", "1.2304E+11", "The sine of  1.2304E+11 degrees = -.984807753012208"},
+      {"S", "123050000000", "The sine of  1.2305E+11 degrees = -.3420201433256687"},
+      {"C", "1E12", "The cosine of  1E+12 degrees =  .1736481776669304"},
+      {"T", "-1D20", "The tangent of -1E+20 degrees =  5.671281819617709"},
+      {"C", "1E30", "The cosine of  1E+30 degrees =  .9612616959383189"},
+      {"S", "3.402823E+38", "The sine of  3.402823E+38 degrees =  .8660254037844386"},
   };
   for (const Result& c : cases) expectResultScreen(c);
+}
+
+// One unit in the last digit of a number as printDouble prints it, its
+// exponent letter made an E (" .5018648865555422", "-1.745328365898309E-03").
+long double unitInLastDigit(std::string_view printed) {
+  const std::size_t exponentAt = printed.find('E');
+  const std::string_view digits = printed.substr(0, exponentAt);
+  const std::size_t point = digits.find('.');
+  const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(digits.size() - point - 1);
+  const int exponent = exponentAt == std::string_view::npos ? 0 : std::stoi(std::string(printed.substr(exponentAt + 1)));
+  return std::pow(10.0L, exponent - decimals);
+}
+
+// The true values are worked out to 30 digits in arbitrary precision from the
+// number typed as valueOf reads it: the double nearest it. (For 89.9999 that
+// is 3.3E-15 degrees less, which so near the pole makes the tangent 1.9E-05
+// less than that of 89.9999 itself.)
+TEST(TrigCalculator, TheValueIsTheFunctionOfTheNumberTypedToItsLastPrintedDigit) {
+  struct Case {
+    std::string letter;
+    std::string typed;
+    std::string shown;  // the angle as printSingle gives it
+    long double truth;
+  };
+  const Case cases[] = {
+      {"T", "89.9999", " 89.9999 ", 572957.795111221206467361216061L},
+      {"S", "0.1", " .1 ", 0.00174532836589830893266329121203L},
+      {"S", "123456789", " 1.234568E+08 ", -0.156434465040230869010105319467L},
+      {"S", "30.123456789", " 30.12346 ", 0.501864886555542127684022262415L},
+      {"S", "1.2304E+11", " 1.2304E+11 ", -0.98480775301220805936674302459L},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.letter + " " + c.typed);
+    const HeadlessRun run = runHeadless(runTrigCalculator, c.letter + " Enter \"" + c.typed + "\" Enter");
+    const std::string line = trimmed(run.last.row(11));
+    const std::string before = "degrees =";
+    const std::size_t at = line.find(before);
+    ASSERT_NE(at, std::string::npos) << line;
+    EXPECT_NE(line.find("of " + c.shown + "degrees"), std::string::npos) << line;
+    std::string number = line.substr(at + before.size());
+    std::replace(number.begin(), number.end(), 'D', 'E');
+    const long double value = std::strtold(number.c_str(), nullptr);
+    EXPECT_LE(std::fabs(value - c.truth), unitInLastDigit(number)) << number;
+  }
 }
 
 TEST(TrigCalculator, EnterAtTheContinuePromptStartsAFreshPass) {

@@ -67,6 +67,7 @@ ProgramOnPty::~ProgramOnPty() {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
   }
+  if (reader_ >= 0) close(reader_);
   if (master_ >= 0) close(master_);
   if (input_ >= 0) close(input_);
 }
@@ -186,6 +187,28 @@ void ProgramOnPty::closeInput() {
   input_ = -1;
 }
 
+int ProgramOnPty::reader() {
+  if (reader_ < 0) reader_ = open(ptsname(master_), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  return reader_;
+}
+
+void ProgramOnPty::stopOutput() { ASSERT_EQ(tcflow(reader(), TCOOFF), 0); }
+
+void ProgramOnPty::restartOutput() { ASSERT_EQ(tcflow(reader(), TCOON), 0); }
+
+std::string ProgramOnPty::inputLeft(std::size_t length) {
+  std::string left;
+  const Clock::time_point deadline = Clock::now() + kPatience;
+  while (left.size() < length && Clock::now() < deadline) {
+    pollfd fd{reader(), POLLIN, 0};
+    if (poll(&fd, 1, 100) <= 0) continue;
+    char bytes[256];
+    const ssize_t count = read(reader(), bytes, sizeof bytes);
+    if (count > 0) left.append(bytes, static_cast<std::size_t>(count));
+  }
+  return left;
+}
+
 int ProgramOnPty::wait() {
   int status = 0;
   const Clock::time_point deadline = Clock::now() + kPatience;
@@ -234,13 +257,15 @@ bool ProgramOnPty::readSome(int timeoutMs) {
 
 bool ProgramOnPty::readInto(std::string& bytes, int timeoutMs) {
   pollfd fd{master_, POLLIN, 0};
-  if (poll(&fd, 1, timeoutMs) <= 0) return timeoutMs > 0 && !(fd.revents & (POLLHUP | POLLERR));
+  const int ready = poll(&fd, 1, timeoutMs);
+  // The trace is read with the terminal, or the program would block on it:
+  // while it takes keys that change nothing, it writes only its trace.
+  trace_.drain();
+  if (ready <= 0) return timeoutMs > 0 && !(fd.revents & (POLLHUP | POLLERR));
   char chunk[4096];
   const ssize_t count = read(master_, chunk, sizeof chunk);
   if (count <= 0) return false;
   bytes.append(chunk, static_cast<std::size_t>(count));
-  // The trace is read with the terminal, or the program would block on it.
-  trace_.drain();
   return true;
 }
 

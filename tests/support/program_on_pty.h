@@ -69,6 +69,14 @@ class ProgramOnPty {
   void shellTakesTerminal();
   void hangUp();
   void closeInput();
+  // Stops and restarts the terminal's output (as Ctrl+S and Ctrl+Q would):
+  // a program that writes meanwhile waits, while keys still reach it.
+  void stopOutput();
+  void restartOutput();
+  // What waits in the terminal's input for its next reader once the program
+  // is done with it (a shell after it ends), waiting up to the patience for
+  // at least `length` bytes.
+  std::string inputLeft(std::size_t length);
 
   // Waits for the program to end, reading what it still writes.
   int wait();
@@ -87,10 +95,12 @@ class ProgramOnPty {
   bool readInto(std::string& bytes, int timeoutMs);
   void show(std::string_view bytes);
   int keyboardFd() const { return input_ >= 0 ? input_ : master_; }
+  int reader();
 
   pid_t pid_ = -1;
   int master_ = -1;
   int input_ = -1;  // the master side of a separate standard input
+  int reader_ = -1;  // the terminal's side, held by the test, so that it outlives the program
   termios before_{};
   bool exited_ = false;
   std::string output_;

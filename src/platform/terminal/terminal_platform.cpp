@@ -39,6 +39,11 @@ constexpr std::chrono::milliseconds kAnswerWait{1000};
 // Reads of the input waiting at the start, at most: a terminal that sends
 // without end (a flood of mouse reports) does not hold the start up.
 constexpr int kMostReadsDropped = 64;
+// Keys are one burst (a paste, a key held down, a word typed at a full line)
+// until the program has waited a second for the next: the refusals of a
+// burst ring one bell. Only the program's own waits count, so a paste that
+// it takes long to get through stays one burst.
+constexpr std::chrono::milliseconds kBurstGap{1000};
 
 std::string_view environment(const char* name) {
   const char* value = std::getenv(name);
@@ -95,9 +100,13 @@ class TerminalPlatform : public Platform {
     return wait(keys, deadlineAfter(length), false);
   }
 
-  // Refusals between two frames sound once: a long paste at a full line rings
-  // one bell, not one for every key refused.
-  void bell() override { bellDue_ = true; }
+  // The refusals of a burst of keys sound once: a long paste at a full line
+  // rings one bell, not one for every key refused.
+  void bell() override {
+    if (bellRungInBurst_) return;
+    bellDue_ = true;
+    bellRungInBurst_ = true;
+  }
 
   std::optional<Navigation> takeNavigation() override { return std::exchange(navigation_, std::nullopt); }
 
@@ -124,6 +133,7 @@ class TerminalPlatform : public Platform {
   bool wait(KeyBuffer& keys, Clock::time_point deadline, bool untilKey) {
     const std::size_t before = keys.size();
     bool waitTraced = false;
+    waitingForInputSince_.reset();
     for (;;) {
       handOver(keys);
       if (gone_) return false;
@@ -145,6 +155,7 @@ class TerminalPlatform : public Platform {
         timeout = timeout < 0 ? escapeLeft : std::min(timeout, escapeLeft);
       }
       const bool readKeys = decoded_.empty() && !keys.full();
+      if (readKeys && !waitingForInputSince_) waitingForInputSince_ = Clock::now();
       pollfd fds[2] = {{session_->signalFd(), POLLIN, 0}, {readKeys ? session_->inputFd() : -1, POLLIN, 0}};
       const int ready = poll(fds, 2, timeout);
       if (ready < 0 && errno != EINTR) return false;
@@ -231,6 +242,8 @@ class TerminalPlatform : public Platform {
       return;
     }
     lastInput_ = Clock::now();
+    if (waitingForInputSince_ && lastInput_ - *waitingForInputSince_ >= kBurstGap) bellRungInBurst_ = false;
+    waitingForInputSince_.reset();
     replyMayFollow_ = !answers_.settled() && lastInput_ < answersDue_;
     add(decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count))));
     hearAnswers();
@@ -295,6 +308,10 @@ class TerminalPlatform : public Platform {
   TerminalPixelSize reportedCell_;
   PicturePainter painter_;
   bool bellDue_ = false;
+  bool bellRungInBurst_ = false;
+  // Since when the wait in progress has waited for input with every key read
+  // so far handed over; none while the program is busy.
+  std::optional<Clock::time_point> waitingForInputSince_;
   std::optional<Navigation> navigation_;
 };
 

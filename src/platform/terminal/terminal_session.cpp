@@ -75,12 +75,12 @@ bool writeFromHandler(const char* bytes, std::size_t length) {
   return true;
 }
 
-// Async-signal-safe: only write, poll, fcntl, tcsetattr and tcflush. The way
-// back is written without blocking, so that a terminal whose output is
-// stopped (tcflow) costs at most the handler's patience, not the end of the
-// program; the mode is set at once, not after the output drains, which would
-// never come then either. The program's unread input is dropped, so that
-// nothing of it reaches the shell.
+// Async-signal-safe: only write, poll, fcntl and tcsetattr. The way back is
+// written without blocking, so that a terminal whose output is stopped
+// (tcflow) costs at most the handler's patience, not the end of the program;
+// the mode is set at once, not after the output drains, which would never
+// come then either. Input the program has not read stays for the shell: the
+// keys typed after the one that ended the program are the user's next command.
 void restoreTerminal() {
   if (!gInProgramMode) return;
   gInProgramMode = 0;
@@ -95,7 +95,6 @@ void restoreTerminal() {
     writeFromHandler(kLeaveSequence, sizeof kLeaveSequence - 1);
   if (flags >= 0) fcntl(STDOUT_FILENO, F_SETFL, flags);
   tcsetattr(STDIN_FILENO, TCSANOW, &gOriginalMode);
-  tcflush(STDIN_FILENO, TCIFLUSH);
   errno = savedErrno;
 }
 

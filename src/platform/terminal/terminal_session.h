@@ -18,7 +18,8 @@
 // stops the program's process group as the terminal driver would have.
 //
 // Input waiting when the terminal is taken (at the start, after a stop) is
-// left for the caller to read and drop by whole sequences.
+// left for the caller to read and drop by whole sequences. Input the program
+// has not read when it gives the terminal back stays there, for the shell.
 class TerminalSession {
  public:
   // Null with a one-line reason when standard input or output is not a

@@ -39,10 +39,13 @@ void drawHeading(Screen& screen) {
 // Asks for the angle, prints the result line and waits at the continue prompt.
 void showValue(Screen& screen, const FunctionChoice& choice) {
   screen.printLine();
-  const float angle = screen.inputNumber(choice.anglePrompt);
+  // The angle is shown as a single, but the value is the function's of the
+  // number typed: near a pole or for a large angle the single's rounding
+  // would change digits the result claims.
+  const double angle = screen.inputDouble(choice.anglePrompt);
   screen.printLine();
   screen.printText(choice.resultText);
-  screen.printSingle(angle, false);
+  screen.printSingle(static_cast<float>(angle), false);
   screen.printText("degrees = ");
   if (const std::optional<double> value = trigValue(choice.function, angle)) {
     screen.printDouble(*value, true);

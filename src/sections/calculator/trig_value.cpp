@@ -28,10 +28,10 @@ SineCosine ofFirstQuadrant(long double degrees) {
   return {complement.cosine, complement.sine};
 }
 
-// Every step before the sine and cosine is exact: a float widens exactly, the
+// Every step before the sine and cosine is exact: a double widens exactly, the
 // remainder by 360 is exact, and so are the quarter turns taken off it, since
-// the float's lowest bit lies far inside the long double's significand.
-SineCosine ofDegrees(float angle) {
+// below 360 a double's lowest bit lies inside the long double's significand.
+SineCosine ofDegrees(double angle) {
   const long double turn = std::fmod(std::fabs(static_cast<long double>(angle)), 360.0L);
   const int quarter = static_cast<int>(turn / 90);
   const SineCosine base = ofFirstQuadrant(turn - 90.0L * quarter);
@@ -48,7 +48,7 @@ SineCosine ofDegrees(float angle) {
 
 }  // namespace
 
-std::optional<double> trigValue(TrigFunction function, float degrees) {
+std::optional<double> trigValue(TrigFunction function, double degrees) {
   const SineCosine value = ofDegrees(degrees);
   switch (function) {
     case TrigFunction::Sine: return static_cast<double>(value.sine);
