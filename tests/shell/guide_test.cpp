@@ -69,7 +69,7 @@ const Action kMenu = Action::go(Navigation::Menu);
 
 TEST(Guide, BackInATypedLineGoesFirstToItsEmptyPromptThenToThePlaceBefore) {
   const Scripted run = runScripted(kToPlotter + keysOf("1 2") + std::vector{kBack, kBack});
-  ASSERT_GE(run.stops.size(), 3u);
+  ASSERT_GE(run.stops.size(), 5u);
   const Stop& prompt = run.stops[run.stops.size() - 5];
   const Stop& typed = run.stops[run.stops.size() - 3];
   const Stop& emptyAgain = run.stops[run.stops.size() - 2];

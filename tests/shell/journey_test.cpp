@@ -34,23 +34,34 @@ class Journey : public ::testing::TestWithParam<const char*> {};
 
 INSTANTIATE_TEST_SUITE_P(BothAdapters, Journey, ::testing::Values("c", "E"), KeyName());
 
-TEST_P(Journey, BackRebuildsEveryPlaceOfEverySectionAsFirstShownThenForwardReturns) {
+TEST_P(Journey, BackFromTheMenuRebuildsEveryPlaceOfEverySectionAsFirstShownThenForwardReturns) {
   for (const SectionWalk& walk : everySection(GetParam())) {
     SCOPED_TRACE(nameOf(walk));
     const Tour tour = takeTour(walk, {{Navigation::Back, true}, {Navigation::Forward, true}});
     std::vector<std::size_t> backward = placesBackward(tour.walked);
-    ASSERT_GT(backward.size(), 3u);
+    ASSERT_GE(backward.size(), 3u);
     std::vector<std::size_t> seen;
     for (const Visit& visit : tour.afterLegs) {
       if (!seen.empty() && seen.back() == visit.at) continue;  // a navigation that changed nothing
       seen.push_back(visit.at);
       expectShownAsFirst(tour, visit);
     }
-    // Back through every place to the title (the first place), then forward
-    // through them all again to where the walk ended.
-    std::vector<std::size_t> expected = backward;
-    for (std::size_t i = backward.size() - 1; i-- > 0;) expected.push_back(backward[i]);
-    expected.push_back(tour.walked.size());
+    // The history holds an entry for each place, showing the last wait
+    // before the next place (a typed line with what was typed at it). Back
+    // from the menu the walk ended at goes through every entry to the title
+    // (the first place), emptying each typed line to its prompt on the way;
+    // forward goes through them all again to that menu.
+    const std::size_t last = tour.walked.size();
+    std::vector<std::size_t> places(backward.rbegin(), backward.rend());
+    if (!tour.firstShown.at(last).frame.cursor.visible) places.push_back(last);
+    std::vector<std::size_t> expected;
+    for (std::size_t i = places.size(); i-- > 0;) {
+      const std::size_t shown = i + 1 < places.size() ? places[i + 1] - 1 : last;
+      expected.push_back(shown);
+      if (shown != places[i]) expected.push_back(places[i]);
+    }
+    expected.insert(expected.end(), places.begin() + 1, places.end());
+    expected.push_back(tour.menuAgainAt);
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(backward.back(), 1u) << "the title is the first place";
   }

@@ -32,6 +32,7 @@ class SdlWindow final : public Platform {
   bool pump(KeyBuffer& keys, std::chrono::milliseconds timeout) override;
   bool pause(KeyBuffer& keys, std::chrono::milliseconds length) override;
   void bell() override { beeper_.beep(); }
+  void waitingFor(WaitKind kind) override { keyboard_.setTypingLine(typesLine(kind)); }
   std::optional<Navigation> takeNavigation() override { return std::exchange(navigation_, std::nullopt); }
   void setTitle(std::string_view title) override { SDL_SetWindowTitle(session_->window(), std::string(title).c_str()); }
 
@@ -61,7 +62,6 @@ class SdlWindow final : public Platform {
 };
 
 void SdlWindow::present(const Frame& frame) {
-  keyboard_.setTypingLine(frame.cursor.visible);
   // A cursor that moves or appears is lit at once, so typing never hides it.
   if (picture_.show(frame) && frame.cursor.visible) blinkStart_ = Clock::now();
 }

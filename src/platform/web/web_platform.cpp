@@ -146,6 +146,7 @@ bool WebPlatform::pause(KeyBuffer& keys, std::chrono::milliseconds length) {
 void WebPlatform::bell() { web_bell(); }
 
 void WebPlatform::describeFigure(std::string_view words) { web_describe_figure(std::string(words).c_str()); }
+void WebPlatform::waitingFor(WaitKind kind) { typingLine_ = typesLine(kind); }
 
 void WebPlatform::ended(int status) {
   web_journey_detach();
@@ -183,13 +184,13 @@ void WebPlatform::goInHistory(int steps) { web_go_in_history(steps); }
 
 bool WebPlatform::keyDown(std::string_view key, int modifierBits) {
   // Outside a typed line Tab moves the page's focus, as on any page.
-  if (key == "Tab" && !tracker_.shown().cursor.visible) return false;
+  if (key == "Tab" && !typingLine_) return false;
   if (pending_.size() >= kMostPending) return false;
-  std::string pcKey = pcKeyForWebKey(key, modifiersOf(modifierBits), tracker_.shown().cursor.visible);
+  std::string pcKey = pcKeyForWebKey(key, modifiersOf(modifierBits), typingLine_);
   if (pcKey.empty()) return false;
   // At a pause or the menu a held key turns one page, not one a repeat; its
   // repeats are still the program's, so that the browser does not scroll.
-  if ((modifierBits & kRepeatBit) != 0 && !tracker_.shown().cursor.visible) return true;
+  if ((modifierBits & kRepeatBit) != 0 && !typingLine_) return true;
   if (const std::optional<Navigation> navigation = navigationOf(pcKey)) {
     if ((modifierBits & kRepeatBit) == 0) navigation_ = navigation;
     return true;
@@ -210,7 +211,7 @@ bool WebPlatform::typeText(std::string_view utf8) {
 }
 
 bool WebPlatform::tap() {
-  if (tracker_.shown().cursor.visible) return false;
+  if (typingLine_) return false;
   pending_.push_back(keys::ordinary(keys::kEnter));
   return true;
 }

@@ -24,6 +24,7 @@ class WebPlatform final : public Platform {
   bool pump(KeyBuffer& keys, std::chrono::milliseconds timeout) override;
   bool pause(KeyBuffer& keys, std::chrono::milliseconds length) override;
   void bell() override;
+  void waitingFor(WaitKind kind) override;
   std::optional<Navigation> takeNavigation() override;
   void setTitle(std::string_view title) override;
   void describeFigure(std::string_view words) override;
@@ -69,4 +70,5 @@ class WebPlatform final : public Platform {
   std::deque<std::string> pending_;  // keys typed that the program has not taken yet
   std::optional<Navigation> navigation_;
   std::optional<std::string> link_;
+  bool typingLine_ = false;  // the program waits in a typed line
 };
