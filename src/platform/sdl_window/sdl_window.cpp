@@ -33,7 +33,7 @@ class SdlWindow final : public Platform {
   bool pause(KeyBuffer& keys, std::chrono::milliseconds length) override;
   void bell() override { beeper_.beep(); }
   void waitingFor(WaitKind kind) override { keyboard_.setTypingLine(typesLine(kind)); }
-  std::optional<Navigation> takeNavigation() override { return std::exchange(navigation_, std::nullopt); }
+  std::optional<Navigation> takeNavigation() override { return keyboard_.takeNavigation(); }
   void setTitle(std::string_view title) override { SDL_SetWindowTitle(session_->window(), std::string(title).c_str()); }
 
  private:
@@ -57,7 +57,6 @@ class SdlWindow final : public Platform {
   Fullscreen fullscreen_;
   Clock::time_point blinkStart_ = Clock::now();
   bool closed_ = false;
-  std::optional<Navigation> navigation_;
   FrameTrace trace_ = FrameTrace::fromEnvironment();
 };
 
@@ -115,7 +114,7 @@ bool SdlWindow::waitUntil(KeyBuffer& keys, Clock::time_point deadline, bool unti
     drawIfDue();
     beeper_.settle();
     if (closed_) return false;
-    if (navigation_ || (untilKey && !keys.empty())) return true;
+    if (keyboard_.navigationNext() || (untilKey && !keys.empty())) return true;
     const Clock::time_point now = Clock::now();
     if (now >= deadline) {
       if (readDisplay) return true;
@@ -157,7 +156,6 @@ void SdlWindow::handle(const SDL_Event& event) {
     fullscreen_.toggle();
     picture_.outputChanged();
   }
-  if (outcome.navigation) navigation_ = outcome.navigation;
   // The screen's 25 rows as Unicode text.
   if (outcome.copyText) SDL_SetClipboardText(picture_.text().c_str());
   if (outcome.typed > 0) {
