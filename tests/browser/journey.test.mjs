@@ -105,6 +105,26 @@ run(() => withBrowser(async (browser, url) => {
   assert.deepEqual(plotter.errors, []);
   await plotter.page.close();
 
+  // Back from a linked page walks back through the places before it, three
+  // of them here, to the menu.
+  const linked = await Program.open(browser, `${url}#j:aa6aaa`);
+  await untilAt(linked, 'Axiomatica - History of Geometry - page 4');
+  for (const before of ['History of Geometry - page 3', 'History of Geometry - page 2', 'History of Geometry - page 1',
+    'Main Menu']) {
+    await linked.page.goBack();
+    await untilAt(linked, `Axiomatica - ${before}`);
+  }
+  // A fragment far longer than any link, arriving by popstate, is refused at
+  // once: the start, the address without it, a line saying so.
+  await linked.page.evaluate(() => { location.hash = 'j:' + 'a'.repeat(10 * 1024 * 1024); });
+  await linked.page.waitForFunction(() => !document.getElementById('link-notice').hidden && location.hash === '' &&
+    document.title === 'Axiomatica', { timeout: kPatience });
+  await linked.press('x');
+  await linked.press('y');
+  await untilAt(linked, 'Axiomatica - Main Menu');
+  assert.deepEqual(linked.errors, []);
+  await linked.page.close();
+
   // Links that cannot be followed: the start, and a line below the picture.
   const kBadLinks = [
     ['not a journey', '#hello'],
