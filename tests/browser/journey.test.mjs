@@ -115,8 +115,15 @@ run(() => withBrowser(async (browser, url) => {
     await untilAt(linked, `Axiomatica - ${before}`);
   }
   // A fragment far longer than any link, arriving by popstate, is refused at
-  // once: the start, the address without it, a line saying so.
-  await linked.page.evaluate(() => { location.hash = 'j:' + 'a'.repeat(10 * 1024 * 1024); });
+  // once: the start, the address without it, a line saying so. Firefox takes
+  // addresses of at most 1 MB, and throws on a longer one.
+  await linked.page.evaluate(() => {
+    try {
+      location.hash = 'j:' + 'a'.repeat(10 * 1024 * 1024);
+    } catch (tooLong) {
+      location.hash = 'j:' + 'a'.repeat(1000 * 1000);
+    }
+  });
   await linked.page.waitForFunction(() => !document.getElementById('link-notice').hidden && location.hash === '' &&
     document.title === 'Axiomatica', { timeout: kPatience });
   await linked.press('x');

@@ -1,7 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "screen/keys.h"
+#include "shell/guide.h"
+#include "shell/journey_link.h"
+#include "shell/steered_backend.h"
 
 #include "shell/guided_tour.h"
 #include "support/key_name.h"
@@ -80,6 +89,62 @@ TEST_P(Journey, MenuFromTheFarthestPlaceOfEachSectionRebuildsTheMenu) {
     expectShownAsFirst(tour, menu);
     EXPECT_EQ(tour.afterLegs[2].at, menu.at) << "the menu from the menu changes nothing";
   }
+}
+
+// Every pass of the menu finds the same screen, so a place of a section's
+// second run is rebuilt from the menu as it was first shown in its first.
+TEST_P(Journey, AfterEverySectionTwiceBackRebuildsEveryPlaceAsFirstShown) {
+  std::vector<SectionWalk> walks = everySection(GetParam());
+  const std::vector<SectionWalk> again = walks;
+  walks.insert(walks.end(), again.begin(), again.end());
+  SteeredBackend backend;
+  Guide guide(backend);
+  std::map<std::string, KeptFrame> firstShown;  // by the link of the journey to the wait
+  std::set<std::string> places;
+  std::vector<std::pair<std::string, KeptFrame>> visits;  // after each Back
+  std::size_t next = 0, entry = 0;
+  const SectionWalk* walk = nullptr;
+  std::deque<std::string> typing;
+  bool goingBack = false;
+  backend.next = [&](const KeptFrame& shown) -> SteeredBackend::Action {
+    const std::string link = linkOf(guide.journey());
+    if (goingBack) {
+      if (!visits.empty() && visits.back().first == link) return SteeredBackend::Action::closeProgram();
+      visits.emplace_back(link, shown);
+      return SteeredBackend::Action::go(Navigation::Back);
+    }
+    firstShown.try_emplace(link, shown);
+    if (backend.waitKind != WaitKind::LineGoingOn && !guide.journey().empty()) places.insert(link);
+    if (backend.waitKind == WaitKind::Menu) {
+      if (next == walks.size()) {
+        goingBack = true;
+        return SteeredBackend::Action::go(Navigation::Back);
+      }
+      walk = &walks[next++];
+      entry = 0;
+      return SteeredBackend::Action::press(std::to_string(walk->choice));
+    }
+    if (typesLine(backend.waitKind)) {
+      if (typing.empty()) {
+        for (char c : entry < walk->entries.size() ? walk->entries[entry++] : std::string()) typing.emplace_back(1, c);
+        typing.push_back(keys::ordinary(keys::kEnter));
+      }
+      std::string key = typing.front();
+      typing.pop_front();
+      return SteeredBackend::Action::press(key);
+    }
+    return SteeredBackend::Action::press(walk ? walk->anyKey : " ");
+  };
+  EXPECT_EQ(runGuided(guide), 0);
+  std::set<std::string> visited;
+  for (const auto& [link, frame] : visits) {
+    SCOPED_TRACE(link);
+    visited.insert(link);
+    ASSERT_TRUE(firstShown.count(link));
+    EXPECT_TRUE(frame == firstShown.at(link)) << frame.text() << "first shown:\n" << firstShown.at(link).text();
+  }
+  for (const std::string& place : places) EXPECT_TRUE(visited.count(place)) << place << " was not gone back to";
+  EXPECT_EQ(journeyOfLink(visits.back().first)->size(), 1u) << "back to the title";
 }
 
 TEST(JourneyTitle, NamesTheSectionAndCountsItsPages) {
