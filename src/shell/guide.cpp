@@ -60,6 +60,7 @@ bool Guide::open(std::string_view link) {
   replayLength_ = ahead_.size();
   replayNext_ = 0;
   arrivalIsNewEntry_ = false;
+  retrace_ = false;
   return true;
 }
 
@@ -120,6 +121,10 @@ bool Guide::pump(KeyBuffer& keys, std::chrono::milliseconds timeout) {
   if (typedAhead_.empty()) showPending();
   if (arrivalUntold_) tellArrival();
   if (replaying()) {
+    // A pause of no time at each wait of a replay lets a backend that must
+    // stay responsive (the page) yield; a link followed meanwhile ends it.
+    if (!backend_.pause(typedAhead_, std::chrono::milliseconds::zero())) return false;
+    followLink();
     handReplayKey(keys);
     return true;
   }
@@ -221,15 +226,20 @@ bool Guide::handKey(KeyBuffer& keys, const std::string& key) {
   return true;
 }
 
+// Only the newest link counts: one followed during a replay ends it.
+void Guide::followLink() {
+  if (!takeLink) return;
+  if (std::optional<std::string> link = takeLink()) {
+    if (!open(*link)) failLink();
+    throw Rebuild{};
+  }
+}
+
 // Links and navigations wait behind the keys typed before them, which are
 // taken at their own waits first.
 void Guide::followRequests() {
   if (!typedAhead_.empty()) return;
-  if (takeLink)
-    if (std::optional<std::string> link = takeLink()) {
-      if (!open(*link)) failLink();
-      throw Rebuild{};
-    }
+  followLink();
   const std::optional<Navigation> navigation = backend_.takeNavigation();
   if (!navigation) return;
   // Back from a line with something typed, whose entry is the line's own,

@@ -50,6 +50,7 @@ class Guide : public Platform, public Whereabouts {
   // A link could not be followed: the program starts again from its start.
   std::function<void()> onLinkFailed;
 
+
   // Before the program runs on a fresh Screen: true when this run is to
   // start at the main menu.
   bool beginRun();
@@ -84,6 +85,7 @@ class Guide : public Platform, public Whereabouts {
   void retraceEarlierPlaces();
   void handReplayKey(KeyBuffer& keys);
   bool handKey(KeyBuffer& keys, const std::string& key);
+  void followLink();
   void followRequests();
   std::optional<std::size_t> placeFor(Navigation navigation) const;
   bool open(std::string_view link);

@@ -132,6 +132,15 @@ run(() => withBrowser(async (browser, url) => {
   assert.deepEqual(linked.errors, []);
   await linked.page.close();
 
+  // A link of the old form, from the start: ten thousand keys, the
+  // trigonometry lesson 333 times. It opens at its place, and its address is
+  // shortened to the keys since the last menu pass.
+  const long = await Program.open(browser, `${url}#j:EE${'4E(29)'.repeat(333)}`);
+  await long.page.waitForFunction(() => window.axiomaticaTrace.waitingForKey === true &&
+    document.title.startsWith('Axiomatica - ') && location.hash.length < 40, { timeout: kPatience });
+  assert.deepEqual(long.errors, []);
+  await long.page.close();
+
   // Links that cannot be followed: the start, and a line below the picture.
   const kBadLinks = [
     ['not a journey', '#hello'],

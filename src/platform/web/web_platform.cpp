@@ -38,6 +38,9 @@ void web_copy_opening_link(char* buffer, int size);
 int web_take_link(char* buffer, int size);
 void web_show_journey(const char* link, int newEntry);
 void web_go_in_history(int steps);
+// Yields to the browser if the program has run for longer than a frame
+// allows since it last did.
+void web_yield_after_long_run();
 void web_set_title(const char* title);
 void web_link_failed();
 }
@@ -146,7 +149,13 @@ bool WebPlatform::pump(KeyBuffer& keys, std::chrono::milliseconds timeout) {
 }
 
 bool WebPlatform::pause(KeyBuffer& keys, std::chrono::milliseconds length) {
-  web_wait(timerLength(length), 0);
+  // A pause of no time (the replay's, rebuilding a place) yields only after
+  // the program has run for longer than a frame allows.
+  if (length == std::chrono::milliseconds::zero()) {
+    web_yield_after_long_run();
+  } else {
+    web_wait(timerLength(length), 0);
+  }
   movePending(keys);
   return true;
 }
