@@ -105,7 +105,7 @@ BENCHMARK(rebuildTheFarthestPlace)->DenseRange(1, 8)->Unit(benchmark::kMilliseco
 // calculator with ten answers, the plane lesson with ten polygons and the
 // trigonometry lesson, again and again, to the menu after the last lesson.
 // Back from there rebuilds the lesson's last page (its ten plots) from its
-// menu pass; Forward the menu again. Each move is timed from the wish to the
+// menu pass; Forward the menu again. Each Back is timed from the wish to the
 // program waiting at the place rebuilt; beside it, the anchor: the whole
 // journey replayed from the start, as every Back once did.
 // Short of what a link holds by more than one round of the three sections.
@@ -114,7 +114,7 @@ constexpr int kMovesTimed = 20;
 
 struct LongSession {
   Journey fromStart;  // every key taken, the waits not marked
-  std::vector<double> moves;  // seconds a move
+  std::vector<double> backs;  // seconds a Back
 };
 
 class WalkingPlatform : public Platform {
@@ -146,7 +146,8 @@ const LongSession& longSession() {
     int moves = 0;
     std::chrono::steady_clock::time_point asked;
     platform.next = [&](KeyBuffer& keys) {
-      if (moves > 0) made.moves.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count());
+      // The odd moves are the Backs.
+      if (moves % 2 == 1) made.backs.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count());
       if (moves > 0 || (platform.kind == WaitKind::Menu && made.fromStart.size() >= kLongJourney)) {
         if (moves == 2 * kMovesTimed) return;
         platform.navigation = moves++ % 2 == 0 ? Navigation::Back : Navigation::Forward;
@@ -181,11 +182,11 @@ const LongSession& longSession() {
 void goBackAtTheEndOfALongJourney(benchmark::State& state) {
   const LongSession& session = longSession();
   std::size_t move = 0;
-  for (auto _ : state) state.SetIterationTime(session.moves[move++ % session.moves.size()]);
+  for (auto _ : state) state.SetIterationTime(session.backs[move++ % session.backs.size()]);
   state.counters["keys"] = static_cast<double>(session.fromStart.size());
 }
 
-BENCHMARK(goBackAtTheEndOfALongJourney)->UseManualTime()->Iterations(2 * kMovesTimed)->Unit(benchmark::kMillisecond);
+BENCHMARK(goBackAtTheEndOfALongJourney)->UseManualTime()->Iterations(kMovesTimed)->Unit(benchmark::kMillisecond);
 
 void replayALongJourneyFromTheStart(benchmark::State& state) {
   const std::string link = linkOf(longSession().fromStart);

@@ -5,7 +5,7 @@
 // sheet, Share. The page keeps nothing else.
 
 mergeInto(LibraryManager.library, {
-  $webJourney__deps: ['$webPlatform', '$webWaits'],
+  $webJourney__deps: ['$webPlatform', '$webWaits', '$webTrace'],
   $webJourney: {
     // The typed line is in the address too, and a paste types thousands of
     // keys, where browsers refuse (WebKit with an exception) more than a
@@ -64,6 +64,8 @@ mergeInto(LibraryManager.library, {
     linkChanged: function() {
       webJourney.dropPendingAddress();
       webJourney.linkDue = true;
+      // It has something to take: it no longer waits with everything taken.
+      webTrace.set('waitingForKey', false);
       if (webJourney.wakeTimer) return;
       webJourney.wakeTimer = setTimeout(function() {
         webJourney.wakeTimer = 0;
