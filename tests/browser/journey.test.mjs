@@ -105,13 +105,14 @@ run(() => withBrowser(async (browser, url) => {
   assert.deepEqual(plotter.errors, []);
   await plotter.page.close();
 
-  // Back from a linked page walks back through the places before it, three
-  // of them here, to the menu.
+  // Alt+Left from a linked page walks back through the places before it,
+  // three of them here, to the menu. (WebKit's own Back, as a user gives it,
+  // passes over the entries a page adds without a user's gesture.)
   const linked = await Program.open(browser, `${url}#j:aa6aaa`);
   await untilAt(linked, 'Axiomatica - History of Geometry - page 4');
   for (const before of ['History of Geometry - page 3', 'History of Geometry - page 2', 'History of Geometry - page 1',
     'Main Menu']) {
-    await linked.page.goBack();
+    await linked.press('Alt+ArrowLeft');
     await untilAt(linked, `Axiomatica - ${before}`);
   }
   // A fragment far longer than any link, arriving by popstate, is refused at
