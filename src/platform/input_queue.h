@@ -25,7 +25,6 @@ class InputQueue {
   std::optional<Navigation> takeNavigation();
   bool navigationNext() const { return !inputs_.empty() && std::holds_alternative<Navigation>(inputs_.front()); }
   bool empty() const { return inputs_.empty(); }
-  std::size_t size() const { return inputs_.size(); }
 
  private:
   std::deque<std::variant<std::string, Navigation>> inputs_;

@@ -45,7 +45,6 @@ class Journey {
   // Adds the steps of `other` from `from` on.
   void append(const Journey& other, std::size_t from);
   Journey prefix(std::size_t length) const;
-  friend bool operator==(const Journey&, const Journey&) = default;
   // Whether this journey begins with every step of `other`.
   bool extends(const Journey& other) const;
   // What the journey holds in memory, in bytes.
