@@ -67,6 +67,10 @@
     cursor: element('cursor'),
     touchKeys: element('touch-keys'),
     deviceKeys: element('device-keys'),
+    menu: element('menu'),
+    copyLink: element('copy-link'),
+    share: element('share'),
+    linkNotice: element('link-notice'),
     toggleFullscreen,
     started(detach) {
       running = detach;

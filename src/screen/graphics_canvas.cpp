@@ -73,12 +73,9 @@ void GraphicsCanvas::setMode(AdapterKind adapter) {
   last_ = wholePicture().centre();
 }
 
-void GraphicsCanvas::leave() {
-  adapter_.reset();
-  pixels_.clear();
-  viewport_.reset();
-  window_.reset();
-}
+// Nothing of the graphics mode outlives it: the text mode after any lesson
+// is the text mode of the start.
+void GraphicsCanvas::leave() { *this = GraphicsCanvas{}; }
 
 void GraphicsCanvas::requireMode() const {
   if (!adapter_) throw ScreenFault{kIllegalFunctionCall};

@@ -16,6 +16,17 @@ inline constexpr std::chrono::milliseconds kNoTimeLimit = std::chrono::milliseco
 // not a key: no page ever sees it.
 enum class Navigation { Back, Forward, Menu };
 
+// What the program waits for when it waits for a key.
+enum class WaitKind {
+  PagePause,        // any key turns the page
+  Menu,             // a choice of the main menu
+  AdapterQuestion,  // C or E
+  LineStart,        // a typed line, nothing typed at it yet
+  LineGoingOn,      // a typed line, after keys that changed it
+};
+
+inline bool typesLine(WaitKind kind) { return kind == WaitKind::LineStart || kind == WaitKind::LineGoingOn; }
+
 // Where the Screen meets the world. The Screen asks its platform to show the
 // current frame and to hand over keys; a backend never interprets what the
 // program means, it only turns events into key strings and frames into output.
@@ -38,6 +49,15 @@ class Platform {
 
   // The line editor's refusal sound; never blocks.
   virtual void bell() = 0;
+
+  // The program is about to wait for a key of this kind; told before the
+  // frame of that wait is presented.
+  virtual void waitingFor(WaitKind kind) { static_cast<void>(kind); }
+
+  // The key just taken changed nothing: the line editor refused it (and
+  // rings the bell) or the menu ignored it. The program waits again where it
+  // took it.
+  virtual void keyIgnored() {}
 
   // Forgets the keys typed ahead that the platform holds back, as the
   // Screen forgets those in its buffer.

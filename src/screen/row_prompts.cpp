@@ -11,5 +11,5 @@ void pausePrompt(Screen& screen) {
 AdapterKind askAdapter(Screen& screen) {
   screen.moveCursor(25, 1);
   screen.printText("                         Press C or E to continue ");
-  return upperCase(screen.waitForKey()) == "E" ? AdapterKind::Ega : AdapterKind::Cga;
+  return upperCase(screen.waitForKey(WaitKind::AdapterQuestion)) == "E" ? AdapterKind::Ega : AdapterKind::Cga;
 }

@@ -142,13 +142,16 @@ void Screen::printDouble(double value, bool lineEnd) {
 
 // A wait for one key blocks in the platform until a key comes: nothing on
 // the screen changes meanwhile, so a page or the menu left there costs nothing.
-std::string Screen::waitForKey() {
+std::string Screen::waitForKey(WaitKind kind) {
+  platform_.waitingFor(kind);
   while (keys_.empty()) {
     present();
     if (!platform_.pump(keys_, kNoTimeLimit)) closeProgram(kExitNormal);
   }
   return keys_.pop();
 }
+
+void Screen::ignoreKey() { platform_.keyIgnored(); }
 
 void Screen::pause(std::chrono::milliseconds length) {
   present();

@@ -40,7 +40,10 @@ class Screen {
   void printDouble(double value, bool lineEnd);
 
   // --- The keyboard ---------------------------------------------------------
-  std::string waitForKey();
+  std::string waitForKey(WaitKind kind = WaitKind::PagePause);
+  // The key just taken changes nothing (the menu's answer to a key it does
+  // not know): the platform is told so.
+  void ignoreKey();
   std::string inputLine(std::string_view prompt);
   float inputNumber(std::string_view prompt);
   // The number inputNumber takes, at the double precision valueOf reads it

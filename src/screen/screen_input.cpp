@@ -82,10 +82,17 @@ std::string Screen::readLine() {
   LineEcho echo(*this);
   cursorShown_ = true;
   echo.show(editor);
+  bool changed = false;
   for (;;) {
-    switch (editor.press(waitForKey())) {
-      case LineEditor::Outcome::Changed: echo.show(editor); break;
-      case LineEditor::Outcome::Bell: platform_.bell(); break;
+    switch (editor.press(waitForKey(changed ? WaitKind::LineGoingOn : WaitKind::LineStart))) {
+      case LineEditor::Outcome::Changed:
+        changed = true;
+        echo.show(editor);
+        break;
+      case LineEditor::Outcome::Bell:
+        platform_.keyIgnored();
+        platform_.bell();
+        break;
       case LineEditor::Outcome::Accept:
         cursorShown_ = false;
         insertMode_ = false;

@@ -29,3 +29,13 @@ Journey::Wait Journey::waitOf(Step step) { return static_cast<Wait>(step >> kWai
 bool Journey::extends(const Journey& other) const {
   return other.size() <= size() && std::equal(other.steps_.begin(), other.steps_.end(), steps_.begin());
 }
+
+void Journey::append(const Journey& other, std::size_t from) {
+  steps_.insert(steps_.end(), other.steps_.begin() + static_cast<std::ptrdiff_t>(from), other.steps_.end());
+}
+
+Journey Journey::prefix(std::size_t length) const {
+  Journey journey;
+  journey.steps_.assign(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(std::min(length, size())));
+  return journey;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -39,6 +40,11 @@ class Journey {
   void push(Step step) { steps_.push_back(step); }
   void pop() { steps_.pop_back(); }
   void clear() { steps_.clear(); }
+  // Keeps the first `length` steps.
+  void truncate(std::size_t length) { steps_.resize(std::min(length, steps_.size())); }
+  // Adds the steps of `other` from `from` on.
+  void append(const Journey& other, std::size_t from);
+  Journey prefix(std::size_t length) const;
   // Whether this journey begins with every step of `other`.
   bool extends(const Journey& other) const;
   // What the journey holds in memory, in bytes.

@@ -9,32 +9,39 @@
 
 namespace {
 
-struct MenuRow {
-  int row;
-  int column;
-  std::string_view text;
-};
-
-constexpr std::array<MenuRow, 11> kMenu = {{
-    {2, 24, "****    Axiomatica   ****"},
-    {4, 32, "Main Menu"},
-    {6, 25, "1  How to Use Axiomatica"},
-    {8, 25, "2  Geometry on a Plane - 2 Dimensions"},
-    {10, 25, "3  Geometry in Space - 3 Dimensions"},
-    {12, 25, "4  Introduction to Trigonometry"},
-    {14, 25, "5  Terms Used in Geometry"},
-    {16, 25, "6  History of Geometry"},
-    {18, 25, "7  Trigonometric Function Calculator"},
-    {20, 25, "8  Sample Problems and Answers"},
-    {22, 25, "9  Exit Program"},
-}};
-
 using Section = void (*)(Screen&);
-constexpr std::array<Section, 8> kSections = {
-    showHowToUse, runPlaneGeometryLesson, runSolidGeometryLesson, runTrigLesson, showGlossary,
-    showHistory,  runTrigCalculator,      showSampleProblems,
+
+// A choice of the menu: its number, the name the titles use, what the menu
+// adds after the name, and the section it runs (none for the exit).
+struct Choice {
+  int number;
+  std::string_view name;
+  std::string_view detail;
+  Section section;
 };
+
+constexpr std::array<Choice, 9> kChoices = {{
+    {1, "How to Use Axiomatica", "", showHowToUse},
+    {2, "Geometry on a Plane", " - 2 Dimensions", runPlaneGeometryLesson},
+    {3, "Geometry in Space", " - 3 Dimensions", runSolidGeometryLesson},
+    {4, "Introduction to Trigonometry", "", runTrigLesson},
+    {5, "Terms Used in Geometry", "", showGlossary},
+    {6, "History of Geometry", "", showHistory},
+    {7, "Trigonometric Function Calculator", "", runTrigCalculator},
+    {8, "Sample Problems and Answers", "", showSampleProblems},
+    {9, "Exit Program", "", nullptr},
+}};
 constexpr int kExitChoice = 9;
+
+constexpr int kFirstChoiceRow = 6;
+constexpr int kChoiceColumn = 25;
+constexpr int kChoiceRowStep = 2;
+
+void printAt(Screen& screen, int& row, int toRow, int column, std::string_view text) {
+  for (; row < toRow; ++row) screen.printLine();
+  screen.printLine(std::string(static_cast<std::size_t>(column - 1), ' ') + std::string(text));
+  ++row;
+}
 
 void drawMenu(Screen& screen) {
   screen.clearWhole();
@@ -42,11 +49,11 @@ void drawMenu(Screen& screen) {
   screen.setColors(color::kYellow, color::kBlue);
   screen.clearActive();
   int row = 1;
-  for (const MenuRow& item : kMenu) {
-    for (; row < item.row; ++row) screen.printLine();
-    screen.printLine(std::string(static_cast<std::size_t>(item.column - 1), ' ') + std::string(item.text));
-    ++row;
-  }
+  printAt(screen, row, 2, 24, "****    Axiomatica   ****");
+  printAt(screen, row, 4, 32, "Main Menu");
+  for (const Choice& choice : kChoices)
+    printAt(screen, row, kFirstChoiceRow + (choice.number - 1) * kChoiceRowStep, kChoiceColumn,
+            std::to_string(choice.number) + "  " + std::string(choice.name) + std::string(choice.detail));
   for (; row < 24; ++row) screen.printLine();
   screen.printText(std::string(24, ' ') + "Press # of Your Choice ");
 }
@@ -55,15 +62,12 @@ void drawMenu(Screen& screen) {
 // 0 because its first character is NUL.
 int readChoice(Screen& screen) {
   for (;;) {
-    const std::string key = screen.waitForKey();
+    const std::string key = screen.waitForKey(WaitKind::Menu);
     const double value = valueOf(key);
     if (value >= 1 && value <= 9) return static_cast<int>(std::lround(value));
+    screen.ignoreKey();
   }
 }
-
-}  // namespace
-
-namespace {
 
 [[noreturn]] void runMenu(Screen& screen, Whereabouts* whereabouts) {
   for (;;) {
@@ -75,7 +79,7 @@ namespace {
       throw ProgramExit{kExitNormal};
     }
     if (whereabouts) whereabouts->inSection(choice);
-    kSections[static_cast<std::size_t>(choice - 1)](screen);
+    kChoices[static_cast<std::size_t>(choice - 1)].section(screen);
   }
 }
 
@@ -85,9 +89,4 @@ void MainMenu(Screen& screen) { runMenu(screen, nullptr); }
 
 void MainMenuTelling(Screen& screen, Whereabouts& whereabouts) { runMenu(screen, &whereabouts); }
 
-std::string_view sectionName(int choice) {
-  constexpr std::size_t kFirstChoiceRow = 2;
-  constexpr std::size_t kNumberWidth = 3;  // "1  "
-  const std::string_view item = kMenu[kFirstChoiceRow + static_cast<std::size_t>(choice - 1)].text.substr(kNumberWidth);
-  return item.substr(0, item.find(" - "));
-}
+std::string_view sectionName(int choice) { return kChoices[static_cast<std::size_t>(choice - 1)].name; }

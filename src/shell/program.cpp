@@ -16,3 +16,11 @@ int runProgram(Screen& screen, Whereabouts* whereabouts) {
     return exit.status;
   }
 }
+
+int runFromMenu(Screen& screen, Whereabouts& whereabouts) {
+  try {
+    MainMenuTelling(screen, whereabouts);
+  } catch (const ProgramExit& exit) {
+    return exit.status;
+  }
+}

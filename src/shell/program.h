@@ -19,6 +19,9 @@ class Whereabouts {
 // Returns the exit status: 0 after menu choice 9 (or a closed window), 1 after
 // the fatal error report, 130 after a Break.
 int runProgram(Screen& screen, Whereabouts* whereabouts = nullptr);
+// The program from its main menu on, as after any section: every pass of the
+// menu starts from the same screen, whatever came before.
+int runFromMenu(Screen& screen, Whereabouts& whereabouts);
 
 void showOpening(Screen& screen);
 void showTitleScreen(Screen& screen);

@@ -105,6 +105,43 @@ run(() => withBrowser(async (browser, url) => {
   assert.deepEqual(plotter.errors, []);
   await plotter.page.close();
 
+  // Alt+Left from a linked page walks back through the places before it,
+  // three of them here, to the menu. (WebKit's own Back, as a user gives it,
+  // passes over the entries a page adds without a user's gesture.)
+  const linked = await Program.open(browser, `${url}#j:aa6aaa`);
+  await untilAt(linked, 'Axiomatica - History of Geometry - page 4');
+  for (const before of ['History of Geometry - page 3', 'History of Geometry - page 2', 'History of Geometry - page 1',
+    'Main Menu']) {
+    await linked.press('Alt+ArrowLeft');
+    await untilAt(linked, `Axiomatica - ${before}`);
+  }
+  // A fragment far longer than any link, arriving by popstate, is refused at
+  // once: the start, the address without it, a line saying so. Firefox takes
+  // addresses of at most 1 MB, and throws on a longer one.
+  await linked.page.evaluate(() => {
+    try {
+      location.hash = 'j:' + 'a'.repeat(10 * 1024 * 1024);
+    } catch (tooLong) {
+      location.hash = 'j:' + 'a'.repeat(1000 * 1000);
+    }
+  });
+  await linked.page.waitForFunction(() => !document.getElementById('link-notice').hidden && location.hash === '' &&
+    document.title === 'Axiomatica', { timeout: kPatience });
+  await linked.press('x');
+  await linked.press('y');
+  await untilAt(linked, 'Axiomatica - Main Menu');
+  assert.deepEqual(linked.errors, []);
+  await linked.page.close();
+
+  // A link of the old form, from the start: ten thousand keys, the
+  // trigonometry lesson 333 times. It opens at its place, and its address is
+  // shortened to the keys since the last menu pass.
+  const long = await Program.open(browser, `${url}#j:EE${'4E(29)'.repeat(333)}`);
+  await long.page.waitForFunction(() => window.axiomaticaTrace.waitingForKey === true &&
+    document.title.startsWith('Axiomatica - ') && location.hash.length < 40, { timeout: kPatience });
+  assert.deepEqual(long.errors, []);
+  await long.page.close();
+
   // Links that cannot be followed: the start, and a line below the picture.
   const kBadLinks = [
     ['not a journey', '#hello'],

@@ -1,8 +1,12 @@
 // Measures how long the page takes to rebuild a place from its journey: for
 // the farthest place of each section, the time from the browser going to
 // the history entry of that place (a new fragment, as Back and Forward do)
-// until the program waits at that place again. Prints a line a section;
-// not a test (it asserts nothing), run by hand:
+// until the program waits at that place again. Then a journey of some ten
+// thousand keys (an old link from the start: the trigonometry lesson 333
+// times): the longest task while it opens, and one Alt+Left at its end (a
+// page of the lesson back, its plots drawn again), from
+// the keydown to the next animation frame after the place is rebuilt. Prints
+// a line a measure; not a test (it asserts nothing), run by hand:
 //   AXIOMATICA_SITE=build-web/site node tests/browser/journey_rebuild.mjs
 
 import { Program, run, withBrowser } from './harness.mjs';
@@ -39,4 +43,38 @@ run(() => withBrowser(async (browser, url) => {
     times.sort((a, b) => a - b);
     console.log(`${section}: median ${times[kTimes >> 1].toFixed(1)} ms (of ${kTimes})`);
   }
+
+  // It ends on the last page of the last lesson, the places of that lesson
+  // before it in the history.
+  const kLongLink = `j:EE${'4E(29)'.repeat(332)}4E(28)`;
+  const long = await Program.open(browser, url);
+  await long.page.evaluateOnNewDocument(() => {
+    window.longestTask = 0;
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) window.longestTask = Math.max(window.longestTask, entry.duration);
+    }).observe({ type: 'longtask', buffered: true });
+  });
+  await long.page.goto('about:blank');
+  await long.page.goto(`${url}#${kLongLink}`);
+  await long.page.waitForFunction(() => window.axiomaticaTrace.waitingForKey === true && location.hash.length < 40,
+    { timeout: 300_000 });
+  console.log(`opening the ${kLongLink.length}-character link: longest task ${
+    (await long.page.evaluate(() => window.longestTask)).toFixed(0)} ms (0: none over 50 ms)`);
+  const backs = [];
+  for (let i = 0; i < kTimes; ++i) {
+    backs.push(await long.page.evaluate(() => new Promise((resolve) => {
+      const before = document.title;
+      const start = performance.now();
+      window.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowLeft', altKey: true, bubbles: true }));
+      (function check() {
+        if (window.axiomaticaTrace.waitingForKey && document.title !== before) {
+          requestAnimationFrame(() => resolve(performance.now() - start));
+        } else {
+          setTimeout(check, 0);
+        }
+      })();
+    })));
+  }
+  backs.sort((a, b) => a - b);
+  console.log(`Alt+Left at the end of it: median ${backs[kTimes >> 1].toFixed(1)} ms (of ${kTimes})`);
 }));

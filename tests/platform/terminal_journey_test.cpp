@@ -21,6 +21,9 @@ std::string titled(const std::string& title) { return "\x1b]2;" + title + "\x1b\
 const std::string kMenuTitle = titled("Axiomatica - Main Menu");
 const std::string kHistoryPage1 = titled("Axiomatica - History of Geometry - page 1");
 const std::string kHistoryPage2 = titled("Axiomatica - History of Geometry - page 2");
+const std::string kHistoryPage4 = titled("Axiomatica - History of Geometry - page 4");
+const std::string kBack = "\x1b[1;3D";
+const std::string kToMenu = "\x1b[1;3H";
 
 std::array<std::string, 25> rowsOf(const ProgramOnPty& program) {
   std::array<std::string, 25> rows;
@@ -105,6 +108,59 @@ TEST(TerminalJourney, AltLeftGoesBackAPageAndAltHomeToTheMenu) {
     program.type("\x1b[1;3H");
     ASSERT_TRUE(program.waitForOutput(kMenuTitle, from));
     EXPECT_EQ(rowsOf(program), menu);
+    program.type("9");
+    EXPECT_EQ(program.wait(), 0);
+  }
+}
+
+std::string historyPage(int page) { return titled("Axiomatica - History of Geometry - page " + std::to_string(page)); }
+
+// However many presses come in one read, each counts where it was pressed:
+// the keys before a navigation at their own waits, each Back a place, the
+// keys after it at the place it rebuilt. And the menu, then Back, returns to
+// the page one left.
+TEST(TerminalJourney, EveryPressOfABurstCountsInItsOrder) {
+  struct Case {
+    const char* name;
+    std::string burst;  // written at once at the history's last page, the 4th
+    int page;           // the last title the burst shows, none of the others
+  };
+  const Case cases[] = {
+      {"three Backs", kBack + kBack + kBack, 1},
+      {"a key and then Back", " " + kBack, 4},
+      {"Back and then a key", kBack + " ", 4},
+      {"the menu and then Back", kToMenu + kBack, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramOnPty program;
+    reachMenu(program);
+    ASSERT_TRUE(program.waitForOutput(kMenuTitle));
+    program.type("6");
+    ASSERT_TRUE(program.waitForOutput(kHistoryPage1));
+    std::array<std::array<std::string, 25>, 4> pages;
+    pages[0] = rowsOf(program);
+    for (int page = 2; page <= 4; ++page) {
+      const std::size_t from = program.output().size();
+      program.type(" ");
+      ASSERT_TRUE(program.waitForOutput(historyPage(page), from));
+      pages[static_cast<std::size_t>(page - 1)] = rowsOf(program);
+    }
+    std::size_t from = program.output().size();
+    program.type(c.burst);
+    ASSERT_TRUE(program.waitForOutput(historyPage(c.page), from));
+    const std::array<std::string, 25>& left = pages[static_cast<std::size_t>(c.page - 1)];
+    EXPECT_EQ(rowsOf(program), left);
+    from = program.output().size();
+    program.type(kToMenu);
+    ASSERT_TRUE(program.waitForOutput(kMenuTitle, from));
+    from = program.output().size();
+    program.type(kBack);
+    ASSERT_TRUE(program.waitForOutput(historyPage(c.page), from));
+    EXPECT_EQ(rowsOf(program), left) << "menu, then Back";
+    from = program.output().size();
+    program.type(kToMenu);
+    ASSERT_TRUE(program.waitForOutput(kMenuTitle, from));
     program.type("9");
     EXPECT_EQ(program.wait(), 0);
   }

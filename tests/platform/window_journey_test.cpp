@@ -145,6 +145,35 @@ TEST(WindowJourney, AltLeftRebuildsThePageBeforeAndAltHomeTheMenuAsTheTitleSays)
   EXPECT_TRUE(eventually([&] { return display.look(place) == menu; })) << "the menu as it was first shown";
 }
 
+// Presses that come faster than the program rebuilds each count: two Backs
+// are two places. And the menu, then Back, returns to the page one left.
+TEST(WindowJourney, EveryBackOfABurstCountsAndBackFromTheMenuReturnsToThePage) {
+  START_DISPLAY(display);
+  ProgramOnDisplay program(display);
+  AtTheDesktop desktop(display);
+  ASSERT_TRUE(program.started());
+  const unsigned long window = program.window();
+  ASSERT_NE(window, 0u);
+  ASSERT_TRUE(pastTheTitleToTheMenu(display, desktop, window));
+  display.typeInto(window, '6');
+  ASSERT_TRUE(desktop.waitForTitle(window, kHistoryPage1));
+  // Two different keys in turn: the same key again at once looks like X's
+  // automatic repeat.
+  const char pageKeys[] = {'a', 'b', 'a'};
+  for (int page = 2; page <= 4; ++page) {
+    display.typeInto(window, pageKeys[page - 2]);
+    ASSERT_TRUE(desktop.waitForTitle(window, "Axiomatica - History of Geometry - page " + std::to_string(page)));
+  }
+  // The arrow and the keypad's, for the same reason.
+  display.pressTogether(window, {"Alt_L", "Left"});
+  display.pressTogether(window, {"Alt_L", "KP_Left"});
+  ASSERT_TRUE(desktop.waitForTitle(window, kHistoryPage2)) << desktop.title(window);
+  display.pressTogether(window, {"Alt_L", "Home"});
+  ASSERT_TRUE(desktop.waitForTitle(window, kMenuTitle));
+  display.pressTogether(window, {"Alt_L", "Left"});
+  EXPECT_TRUE(desktop.waitForTitle(window, kHistoryPage2)) << desktop.title(window);
+}
+
 TEST(WindowJourney, AHeldKeyTurnsOnePageAtAPause) {
   START_DISPLAY(display);
   ProgramOnDisplay program(display);

@@ -69,7 +69,7 @@ const Action kMenu = Action::go(Navigation::Menu);
 
 TEST(Guide, BackInATypedLineGoesFirstToItsEmptyPromptThenToThePlaceBefore) {
   const Scripted run = runScripted(kToPlotter + keysOf("1 2") + std::vector{kBack, kBack});
-  ASSERT_GE(run.stops.size(), 3u);
+  ASSERT_GE(run.stops.size(), 5u);
   const Stop& prompt = run.stops[run.stops.size() - 5];
   const Stop& typed = run.stops[run.stops.size() - 3];
   const Stop& emptyAgain = run.stops[run.stops.size() - 2];
@@ -215,6 +215,50 @@ TEST(Guide, ALinkItCannotFollowOpensTheProgramAtItsStart) {
     ASSERT_EQ(run.stops.size(), 2u);
     EXPECT_EQ(run.stops[0].at, 0u) << "the opening";
     EXPECT_EQ(run.stops[1].at, 1u) << "the title";
+  }
+}
+
+TEST(Guide, KeepsAHistoryOfPlacesWhereTheFrontEndKeepsNone) {
+  struct Case {
+    std::string name;
+    std::vector<Action> actions;
+    std::vector<std::size_t> at;  // the keys to each wait after the first five
+  };
+  const std::vector<Action> toPage2 = keysOf("a a 6 a");  // the history's second page, at 4 keys
+  const Case cases[] = {
+      {"menu, back to the page, forward to the menu", toPage2 + std::vector{kMenu, kBack, kForward}, {2, 4, 2}},
+      {"a key at the menu drops the way forward",
+       toPage2 + std::vector{kMenu, kBack, kForward} + keysOf("6") + std::vector{kForward, kBack},
+       {2, 4, 2, 3, 3, 2}},
+      {"a key at a page drops the way forward", toPage2 + std::vector{kBack} + keysOf("a") + std::vector{kForward},
+       {3, 4, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Scripted walk = runScripted(keysOf("a a 6 a a a"));
+    const Scripted run = runScripted(c.actions);
+    ASSERT_EQ(run.stops.size(), 5 + c.at.size());
+    for (std::size_t i = 0; i < c.at.size(); ++i) {
+      const Stop& stop = run.stops[5 + i];
+      EXPECT_EQ(stop.at, c.at[i]) << i;
+      EXPECT_TRUE(stop.frame == walk.stops[stop.at].frame) << i;
+      EXPECT_EQ(stop.title, walk.stops[stop.at].title) << i;
+    }
+  }
+}
+
+TEST(Guide, BackFromALinkedPlaceWalksBackThroughItsEarlierPlaces) {
+  const Scripted walk = runScripted(keysOf("a a 6 a a"));
+  const Scripted run = runScripted({kBack, kBack, kBack, kBack}, "j:aa6aa");
+  const std::vector<std::string> entries = {"replace j:a", "push j:aa", "push j:aa6", "push j:aa6a", "push j:aa6aa"};
+  EXPECT_EQ(std::vector(run.entries.begin(), run.entries.begin() + 5), entries);
+  const std::size_t at[] = {5, 4, 3, 2, 1};  // the third page, back to the title
+  ASSERT_EQ(run.stops.size(), std::size(at));
+  for (std::size_t i = 0; i < std::size(at); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(run.stops[i].at, at[i]);
+    EXPECT_TRUE(run.stops[i].frame == walk.stops[at[i]].frame);
+    EXPECT_EQ(run.stops[i].title, walk.stops[at[i]].title);
   }
 }
 

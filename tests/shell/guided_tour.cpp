@@ -39,8 +39,8 @@ Tour takeTour(const SectionWalk& walk, const std::vector<Leg>& legs, std::size_t
           return Action::press(std::to_string(walk.choice));
         }
         walking = false;
-        tour.walked = guide.journey();
-      } else if (shown.cursor.visible) {
+        tour.menuAgainAt = at;
+      } else if (tour.walked = guide.journey(); shown.cursor.visible) {
         if (typing.empty()) {
           const std::string entry = nextEntry < walk.entries.size() ? walk.entries[nextEntry++] : "";
           for (char c : entry) typing.push_back(std::string(1, c));

@@ -35,7 +35,8 @@ struct Visit {
 
 struct Tour {
   std::map<std::size_t, Visit> firstShown;  // the walk: each wait as first shown
-  Journey walked;                           // the journey at the walk's end
+  Journey walked;                           // the journey to the section's last wait
+  std::size_t menuAgainAt = 0;              // the keys to the menu the walk ends at
   std::vector<Visit> afterLegs;             // each wait after a navigation
   int presents = 0;                         // frames presented, in all
 };

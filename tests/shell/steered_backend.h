@@ -40,6 +40,7 @@ class SteeredBackend : public Platform {
   }
   bool pause(KeyBuffer&, std::chrono::milliseconds) override { return true; }
   void bell() override { ++bells; }
+  void waitingFor(WaitKind kind) override { waitKind = kind; }
   std::optional<Navigation> takeNavigation() override { return std::exchange(navigation_, std::nullopt); }
   void setTitle(std::string_view text) override { title = text; }
   void describeFigure(std::string_view words) override { figure = words; }
@@ -49,6 +50,7 @@ class SteeredBackend : public Platform {
   std::string figure;  // the words last told for the figure
   int presents = 0;
   int bells = 0;
+  WaitKind waitKind = WaitKind::PagePause;  // as the Screen told it last
 
  private:
   std::optional<Navigation> navigation_;

@@ -30,7 +30,8 @@ class SdlWindow final : public Platform {
   bool pump(KeyBuffer& keys, std::chrono::milliseconds timeout) override;
   bool pause(KeyBuffer& keys, std::chrono::milliseconds length) override;
   void bell() override { beeper_.beep(); }
-  std::optional<Navigation> takeNavigation() override { return std::exchange(navigation_, std::nullopt); }
+  void waitingFor(WaitKind kind) override { keyboard_.setTypingLine(typesLine(kind)); }
+  std::optional<Navigation> takeNavigation() override { return keyboard_.takeNavigation(); }
   void setTitle(std::string_view title) override { SDL_SetWindowTitle(session_->window(), std::string(title).c_str()); }
 
  private:
@@ -54,12 +55,10 @@ class SdlWindow final : public Platform {
   Fullscreen fullscreen_;
   Clock::time_point blinkStart_ = Clock::now();
   bool closed_ = false;
-  std::optional<Navigation> navigation_;
   FrameTrace trace_ = FrameTrace::fromEnvironment();
 };
 
 void SdlWindow::present(const Frame& frame) {
-  keyboard_.setTypingLine(frame.cursor.visible);
   // A cursor that moves or appears is lit at once, so typing never hides it.
   if (picture_.show(frame) && frame.cursor.visible) blinkStart_ = Clock::now();
 }
@@ -113,7 +112,7 @@ bool SdlWindow::waitUntil(KeyBuffer& keys, Clock::time_point deadline, bool unti
     drawIfDue();
     beeper_.settle();
     if (closed_) return false;
-    if (navigation_ || (untilKey && !keys.empty())) return true;
+    if (keyboard_.navigationNext() || (untilKey && !keys.empty())) return true;
     const Clock::time_point now = Clock::now();
     if (now >= deadline) {
       if (readDisplay) return true;
@@ -155,7 +154,6 @@ void SdlWindow::handle(const SDL_Event& event) {
     fullscreen_.toggle();
     picture_.outputChanged();
   }
-  if (outcome.navigation) navigation_ = outcome.navigation;
   // The screen's 25 rows as Unicode text.
   if (outcome.copyText) SDL_SetClipboardText(picture_.text().c_str());
   if (outcome.typed > 0) {

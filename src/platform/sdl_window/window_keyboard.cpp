@@ -41,9 +41,12 @@ WindowKeyboard::Outcome WindowKeyboard::keyDown(const SDL_KeyboardEvent& event) 
   std::string pcKey = pcKeyFor(key, modifiers_);
   keyDownGaveKey_ = !pcKey.empty();
   if (!keyDownGaveKey_) return {};
-  if (const std::optional<Navigation> navigation = navigationOf(pcKey))
-    return {.navigation = repeat ? std::nullopt : navigation};
-  queued_.push_back(std::move(pcKey));
+  if (const std::optional<Navigation> navigation = navigationOf(pcKey)) {
+    if (repeat) return {};
+    queued_.pushNavigation(*navigation);
+    return {.navigation = navigation};
+  }
+  queued_.pushKey(std::move(pcKey));
   return {.typed = 1};
 }
 
@@ -56,7 +59,7 @@ WindowKeyboard::Outcome WindowKeyboard::text(const SDL_TextInputEvent& event) {
   if (!typesText(modifiers_)) return {};
   Outcome outcome;
   for (std::string& key : keysFromText(event.text)) {
-    queued_.push_back(std::move(key));
+    queued_.pushKey(std::move(key));
     ++outcome.typed;
   }
   return outcome;
@@ -67,11 +70,4 @@ void WindowKeyboard::forgetModifiers() {
   // SDL's own record too, which stamps the modifiers on the next key events.
   SDL_SetModState(static_cast<SDL_Keymod>(SDL_GetModState() & (KMOD_NUM | KMOD_CAPS)));
   keyDownGaveKey_ = false;
-}
-
-void WindowKeyboard::moveInto(KeyBuffer& keys) {
-  while (!queued_.empty() && !keys.full()) {
-    keys.push(std::move(queued_.front()));
-    queued_.pop_front();
-  }
 }

@@ -2,10 +2,10 @@
 
 #include <SDL_events.h>
 
-#include <deque>
 #include <optional>
 #include <string>
 
+#include "platform/input_queue.h"
 #include "screen/keys.h"
 #include "screen/platform.h"
 
@@ -18,7 +18,8 @@
 // while a line is typed (holding Backspace erases), not at a pause or the
 // menu, where they would run through the pages. Modifiers held when the window loses or gains the focus are
 // forgotten, since their release went to another window. Keys wait in order
-// until the type-ahead buffer has room for them.
+// until the type-ahead buffer has room for them, and behind a navigation
+// pressed before them until it is taken.
 class WindowKeyboard {
  public:
   // What an event did besides queueing keys.
@@ -35,8 +36,12 @@ class WindowKeyboard {
   // Takes keyboard, text and window focus events; any other event does nothing.
   Outcome handle(const SDL_Event& event);
 
-  // Moves the queued keys into `keys` as far as it has room.
-  void moveInto(KeyBuffer& keys);
+  // Moves the queued keys before the next navigation into `keys` as far as
+  // it has room.
+  void moveInto(KeyBuffer& keys) { queued_.moveKeysInto(keys); }
+  // The navigation next in line, once the keys pressed before it are taken.
+  std::optional<Navigation> takeNavigation() { return queued_.takeNavigation(); }
+  bool navigationNext() const { return queued_.navigationNext(); }
   bool waiting() const { return !queued_.empty(); }
 
  private:
@@ -44,7 +49,7 @@ class WindowKeyboard {
   Outcome text(const SDL_TextInputEvent& event);
   void forgetModifiers();
 
-  std::deque<std::string> queued_;
+  InputQueue queued_;
   Uint16 modifiers_ = KMOD_NONE;  // as the latest key event reported them
   bool keyDownGaveKey_ = false;
   bool typingLine_ = false;

@@ -6,12 +6,12 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <deque>
 #include <optional>
 #include <utility>
 
 #include "platform/deadline.h"
 #include "platform/frame_trace.h"
+#include "platform/input_queue.h"
 #include "platform/navigation_keys.h"
 #include "platform/terminal/color_depth.h"
 #include "platform/terminal/key_decoder.h"
@@ -108,7 +108,7 @@ class TerminalPlatform : public Platform {
     bellRungInBurst_ = true;
   }
 
-  std::optional<Navigation> takeNavigation() override { return std::exchange(navigation_, std::nullopt); }
+  std::optional<Navigation> takeNavigation() override { return input_.takeNavigation(); }
 
   void setTitle(std::string_view title) override {
     if (keepsTitle(environment("TERM"))) session_->setTitle(titleSequence(title));
@@ -137,7 +137,7 @@ class TerminalPlatform : public Platform {
     for (;;) {
       handOver(keys);
       if (gone_) return false;
-      if (navigation_) return true;
+      if (input_.navigationNext()) return true;
       const bool tooSmall = !placementIn(size_).fits;
       if (!tooSmall) {
         if (untilKey && (keys.size() > before || keys.full())) return true;
@@ -145,7 +145,7 @@ class TerminalPlatform : public Platform {
       }
       // Traced once a wait for a key blocks with everything shown, and again
       // once the page is drawn anew after a signal.
-      if (untilKey && !tooSmall && !waitTraced && decoded_.empty() && !decoder_.pending()) {
+      if (untilKey && !tooSmall && !waitTraced && input_.empty() && !decoder_.pending()) {
         trace_.waiting();
         waitTraced = true;
       }
@@ -154,7 +154,7 @@ class TerminalPlatform : public Platform {
         const int escapeLeft = millisecondsUntil(lastInput_ + unfinishedWait());
         timeout = timeout < 0 ? escapeLeft : std::min(timeout, escapeLeft);
       }
-      const bool readKeys = decoded_.empty() && !keys.full();
+      const bool readKeys = input_.empty() && !keys.full();
       if (readKeys && !waitingForInputSince_) waitingForInputSince_ = Clock::now();
       pollfd fds[2] = {{session_->signalFd(), POLLIN, 0}, {readKeys ? session_->inputFd() : -1, POLLIN, 0}};
       const int ready = poll(fds, 2, timeout);
@@ -165,7 +165,7 @@ class TerminalPlatform : public Platform {
       }
       // A byte makes at most one key, so reading no more than the buffer's
       // room leaves the rest of a long paste waiting in the system (the odd
-      // key over, an Esc held back from the last read, waits in `decoded_`).
+      // key over, an Esc held back from the last read, waits in `input_`).
       if (ready > 0 && fds[1].revents) readInput(KeyBuffer::kCapacity - keys.size());
       if (decoder_.pending() && Clock::now() >= lastInput_ + unfinishedWait()) add(decoder_.flush());
     }
@@ -258,22 +258,19 @@ class TerminalPlatform : public Platform {
         continue;
       }
       if (const std::optional<Navigation> navigation = navigationOf(key)) {
-        navigation_ = navigation;
+        input_.pushNavigation(*navigation);
         continue;
       }
       trace_.key();
       // While the terminal is too small the program shows nothing it could
       // ask about, so Ctrl+C there ends it, as the message says.
       if (!placementIn(size_).fits && key == "\x03") gone_ = true;
-      decoded_.push_back(std::move(key));
+      input_.pushKey(std::move(key));
     }
   }
 
   void handOver(KeyBuffer& keys) {
-    while (!decoded_.empty() && !keys.full()) {
-      keys.push(std::move(decoded_.front()));
-      decoded_.pop_front();
-    }
+    input_.moveKeysInto(keys);
   }
 
   void onSignals() {
@@ -294,7 +291,7 @@ class TerminalPlatform : public Platform {
   std::unique_ptr<TerminalSession> session_;
   TerminalSize size_;
   KeyDecoder decoder_;
-  std::deque<std::string> decoded_;  // decoded, waiting for room in the buffer
+  InputQueue input_;  // decoded, waiting for room in the buffer or for the navigation before
   Clock::time_point lastInput_;
   bool gone_ = false;
   FrameTrace trace_ = FrameTrace::fromEnvironment();
@@ -312,7 +309,6 @@ class TerminalPlatform : public Platform {
   // Since when the wait in progress has waited for input with every key read
   // so far handed over; none while the program is busy.
   std::optional<Clock::time_point> waitingForInputSince_;
-  std::optional<Navigation> navigation_;
 };
 
 }  // namespace

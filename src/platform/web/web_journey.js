@@ -5,36 +5,33 @@
 // sheet, Share. The page keeps nothing else.
 
 mergeInto(LibraryManager.library, {
-  $webJourney__deps: ['$webKeys'],
+  $webJourney__deps: ['$webPlatform', '$webWaits', '$webTrace'],
   $webJourney: {
-    platform: 0,
-    listeners: [],
     // The typed line is in the address too, and a paste types thousands of
     // keys, where browsers refuse (WebKit with an exception) more than a
     // hundred changes of the address in ten seconds: a change that comes
     // sooner than kReplaceSpacing ms after the last waits for that much.
     kReplaceSpacing: 250,
+    // Longer than any journey a link holds (some 30 KB at most): a longer
+    // fragment is refused as it is, never decoded or handed to the program.
+    kLongestLink: 65536,
     pendingAddress: null,
     replaceTimer: 0,
     lastReplace: -Infinity,
+    // The browser went to another entry: the program reads its address when
+    // it next runs, so that a burst of changes costs one rebuild, the newest.
+    linkDue: false,
+    wakeTimer: 0,
 
-    element: function(id) {
-      return document.getElementById(id);
-    },
-
-    listen: function(target, type, handler) {
-      target.addEventListener(type, handler);
-      webJourney.listeners.push([target, type, handler]);
-    },
-
+    // The fragment as text, or null when it is too long to be a link.
     fragment: function() {
+      if (location.hash.length > webJourney.kLongestLink) return null;
       try {
         return decodeURIComponent(location.hash.slice(1));
       } catch (malformed) {
         return location.hash.slice(1);
       }
     },
-
 
     replace: function(address) {
       var wait = webJourney.lastReplace + webJourney.kReplaceSpacing - performance.now();
@@ -62,9 +59,23 @@ mergeInto(LibraryManager.library, {
       webJourney.pendingAddress = null;
     },
 
+    // Wakes the program once for all the entries the browser goes through
+    // before it runs again.
+    linkChanged: function() {
+      webJourney.dropPendingAddress();
+      webJourney.linkDue = true;
+      // It has something to take: it no longer waits with everything taken.
+      webTrace.set('waitingForKey', false);
+      if (webJourney.wakeTimer) return;
+      webJourney.wakeTimer = setTimeout(function() {
+        webJourney.wakeTimer = 0;
+        webWaits.wakeForKey();
+      }, 0);
+    },
+
     copyLink: function() {
       webJourney.flushAddress();
-      var button = webJourney.element('copy-link');
+      var button = webPlatform.page['copyLink'];
       if (!navigator.clipboard) return;
       navigator.clipboard.writeText(location.href).then(function() {
         button.dataset['copied'] = '';
@@ -72,59 +83,71 @@ mergeInto(LibraryManager.library, {
       }, function() {});
     },
 
+    // The fragment into the program's memory (never its stack), or its
+    // length only (with no buffer).
+    copyFragment: function(buffer, size) {
+      var text = webJourney.fragment();
+      if (text === null) return -1;
+      if (buffer) stringToUTF8(text, buffer, size);
+      return lengthBytesUTF8(text);
+    },
+
     attach: function(platform) {
-      webJourney.platform = platform;
-      webJourney.listen(window, 'popstate', function() {
-        webJourney.dropPendingAddress();
-        webKeys.withString(webJourney.fragment(), function(link) { _web_follow(platform, link); });
-        webWaits.wakeForKey();
-      });
+      var page = webPlatform.page;
+      webJourney.linkDue = false;
+      webPlatform.listen(window, 'popstate', webJourney.linkChanged);
       // After a button the keys go to the screen again.
-      var screen = Module['page']['screen'];
-      webJourney.listen(webJourney.element('menu'), 'click', function() {
+      webPlatform.listen(page['menu'], 'click', function() {
         _web_go_to_menu(platform);
         webWaits.wakeForKey();
-        screen.focus();
+        page['screen'].focus();
       });
-      webJourney.listen(webJourney.element('copy-link'), 'click', function() {
+      webPlatform.listen(page['copyLink'], 'click', function() {
         webJourney.copyLink();
-        screen.focus();
+        page['screen'].focus();
       });
-      var share = webJourney.element('share');
-      share.hidden = typeof navigator.share !== 'function';
-      webJourney.listen(share, 'click', function() {
+      page['share'].hidden = typeof navigator.share !== 'function';
+      webPlatform.listen(page['share'], 'click', function() {
         webJourney.flushAddress();
         navigator.share({title: document.title, url: location.href}).catch(function() {});
       });
-    },
-
-    detach: function() {
-      webJourney.flushAddress();
-      webJourney.listeners.forEach(function(listener) {
-        listener[0].removeEventListener(listener[1], listener[2]);
+      webPlatform.atEnd(function() {
+        clearTimeout(webJourney.wakeTimer);
+        webJourney.wakeTimer = 0;
       });
-      webJourney.listeners = [];
     },
   },
 
-  web_journey_attach__deps: ['$webJourney', '$webWaits'],
+  web_journey_attach__deps: ['$webJourney'],
   web_journey_attach: function(platform) {
     webJourney.attach(platform);
   },
 
   web_journey_detach__deps: ['$webJourney'],
   web_journey_detach: function() {
-    webJourney.detach();
+    webJourney.flushAddress();
   },
 
+  // -1 when the fragment is too long to be a link.
   web_opening_link_length__deps: ['$webJourney'],
   web_opening_link_length: function() {
-    return lengthBytesUTF8(webJourney.fragment());
+    return webJourney.copyFragment(0, 0);
   },
 
   web_copy_opening_link__deps: ['$webJourney'],
   web_copy_opening_link: function(buffer, size) {
-    stringToUTF8(webJourney.fragment(), buffer, size);
+    webJourney.copyFragment(buffer, size);
+  },
+
+  // The length of the link the browser went to since the program last asked
+  // (-1 too long, -2 none), and the link itself into `buffer` once there is
+  // room for it.
+  web_take_link__deps: ['$webJourney'],
+  web_take_link: function(buffer, size) {
+    if (!webJourney.linkDue) return -2;
+    var length = webJourney.copyFragment(buffer, size);
+    if (length < 0 || length < size) webJourney.linkDue = false;
+    return length;
   },
 
   // An empty link is the program's start: the address without a fragment.
@@ -137,11 +160,11 @@ mergeInto(LibraryManager.library, {
     if (newEntry) {
       webJourney.flushAddress();
       history.pushState(null, '', address);
-      webJourney.element('link-notice').hidden = true;
+      webPlatform.page['linkNotice'].hidden = true;
     } else {
       webJourney.replace(address);
     }
-    var copy = webJourney.element('copy-link');
+    var copy = webPlatform.page['copyLink'];
     delete copy.dataset['copied'];
     copy.setAttribute('aria-label', 'Copy link');
   },
@@ -150,15 +173,18 @@ mergeInto(LibraryManager.library, {
     history.go(steps);
   },
 
-  web_set_title__deps: ['$webJourney'],
+  web_set_title__deps: ['$webPlatform'],
   web_set_title: function(title) {
     var text = UTF8ToString(title);
     document.title = text;
-    Module['page']['screen'].setAttribute('aria-label', text);
+    webPlatform.page['screen'].setAttribute('aria-label', text);
   },
 
+  // The address of a link that failed is put right at once, not after the
+  // spacing of the changes typed.
   web_link_failed__deps: ['$webJourney'],
   web_link_failed: function() {
-    webJourney.element('link-notice').hidden = false;
+    webPlatform.page['linkNotice'].hidden = false;
+    webJourney.lastReplace = -Infinity;
   },
 });

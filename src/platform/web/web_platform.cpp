@@ -30,10 +30,17 @@ void web_wait(int milliseconds, int untilKey);
 // The journey's side, in web_journey.js.
 void web_journey_attach(WebPlatform* platform);
 void web_journey_detach();
+// -1 when the address holds too long a fragment to be a link.
 int web_opening_link_length();
 void web_copy_opening_link(char* buffer, int size);
+// The length of the link the browser went to since the last call (-1: too
+// long to be one, -2: none), and the link into `buffer` where it has room.
+int web_take_link(char* buffer, int size);
 void web_show_journey(const char* link, int newEntry);
 void web_go_in_history(int steps);
+// Yields to the browser if the program has run for longer than a frame
+// allows since it last did.
+void web_yield_after_long_run();
 void web_set_title(const char* title);
 void web_link_failed();
 }
@@ -41,6 +48,10 @@ void web_link_failed();
 namespace {
 
 constexpr int kNoLimit = -1;
+constexpr int kLinkTooLong = -1;
+constexpr int kNoLink = -2;
+// What a link too long to be one is taken as: no journey begins so.
+constexpr std::string_view kRefusedLink = "-";
 // The longest wait a browser timer takes (2^31 - 1 ms, 24.8 days); a longer
 // one ends early, which the program takes as a wait that found nothing.
 constexpr std::chrono::milliseconds kLongestTimer{2'147'483'647};
@@ -132,13 +143,19 @@ void WebPlatform::movePending(KeyBuffer& keys) {
 }
 
 bool WebPlatform::pump(KeyBuffer& keys, std::chrono::milliseconds timeout) {
-  if (pending_.empty() && !navigation_ && !link_) web_wait(timerLength(timeout), 1);
+  if (pending_.empty() && !navigation_ && web_take_link(nullptr, 0) == kNoLink) web_wait(timerLength(timeout), 1);
   movePending(keys);
   return true;
 }
 
 bool WebPlatform::pause(KeyBuffer& keys, std::chrono::milliseconds length) {
-  web_wait(timerLength(length), 0);
+  // A pause of no time (the replay's, rebuilding a place) yields only after
+  // the program has run for longer than a frame allows.
+  if (length == std::chrono::milliseconds::zero()) {
+    web_yield_after_long_run();
+  } else {
+    web_wait(timerLength(length), 0);
+  }
   movePending(keys);
   return true;
 }
@@ -146,6 +163,7 @@ bool WebPlatform::pause(KeyBuffer& keys, std::chrono::milliseconds length) {
 void WebPlatform::bell() { web_bell(); }
 
 void WebPlatform::describeFigure(std::string_view words) { web_describe_figure(std::string(words).c_str()); }
+void WebPlatform::waitingFor(WaitKind kind) { typingLine_ = typesLine(kind); }
 
 void WebPlatform::ended(int status) {
   web_journey_detach();
@@ -165,17 +183,24 @@ void WebPlatform::showJourney(std::string_view link, bool newEntry) {
 std::optional<std::string> WebPlatform::openingLink() const {
   const int length = web_opening_link_length();
   if (length == 0) return std::nullopt;
+  if (length == kLinkTooLong) return std::string(kRefusedLink);
   std::string link(static_cast<std::size_t>(length) + 1, '\0');
   web_copy_opening_link(link.data(), length + 1);
   link.resize(static_cast<std::size_t>(length));
   return link;
 }
 
-std::optional<std::string> WebPlatform::takeLink() { return std::exchange(link_, std::nullopt); }
+std::optional<std::string> WebPlatform::takeLink() {
+  const int length = web_take_link(nullptr, 0);
+  if (length == kNoLink) return std::nullopt;
+  if (length == kLinkTooLong) return std::string(kRefusedLink);
+  std::string link(static_cast<std::size_t>(length) + 1, '\0');
+  web_take_link(link.data(), length + 1);
+  link.resize(static_cast<std::size_t>(length));
+  return link;
+}
 
 void WebPlatform::linkFailed() { web_link_failed(); }
-
-void WebPlatform::follow(std::string_view link) { link_ = std::string(link); }
 
 void WebPlatform::goToMenu() { navigation_ = Navigation::Menu; }
 
@@ -183,13 +208,13 @@ void WebPlatform::goInHistory(int steps) { web_go_in_history(steps); }
 
 bool WebPlatform::keyDown(std::string_view key, int modifierBits) {
   // Outside a typed line Tab moves the page's focus, as on any page.
-  if (key == "Tab" && !tracker_.shown().cursor.visible) return false;
+  if (key == "Tab" && !typingLine_) return false;
   if (pending_.size() >= kMostPending) return false;
-  std::string pcKey = pcKeyForWebKey(key, modifiersOf(modifierBits), tracker_.shown().cursor.visible);
+  std::string pcKey = pcKeyForWebKey(key, modifiersOf(modifierBits), typingLine_);
   if (pcKey.empty()) return false;
   // At a pause or the menu a held key turns one page, not one a repeat; its
   // repeats are still the program's, so that the browser does not scroll.
-  if ((modifierBits & kRepeatBit) != 0 && !tracker_.shown().cursor.visible) return true;
+  if ((modifierBits & kRepeatBit) != 0 && !typingLine_) return true;
   if (const std::optional<Navigation> navigation = navigationOf(pcKey)) {
     if ((modifierBits & kRepeatBit) == 0) navigation_ = navigation;
     return true;
@@ -210,7 +235,7 @@ bool WebPlatform::typeText(std::string_view utf8) {
 }
 
 bool WebPlatform::tap() {
-  if (tracker_.shown().cursor.visible) return false;
+  if (typingLine_) return false;
   pending_.push_back(keys::ordinary(keys::kEnter));
   return true;
 }
@@ -228,8 +253,6 @@ EMSCRIPTEN_KEEPALIVE int web_type_text(WebPlatform* platform, const char* utf8) 
 }
 
 EMSCRIPTEN_KEEPALIVE int web_tap(WebPlatform* platform) { return platform->tap() ? 1 : 0; }
-
-EMSCRIPTEN_KEEPALIVE void web_follow(WebPlatform* platform, const char* link) { platform->follow(link); }
 
 EMSCRIPTEN_KEEPALIVE void web_go_to_menu(WebPlatform* platform) { platform->goToMenu(); }
 

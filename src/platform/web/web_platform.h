@@ -24,6 +24,7 @@ class WebPlatform final : public Platform {
   bool pump(KeyBuffer& keys, std::chrono::milliseconds timeout) override;
   bool pause(KeyBuffer& keys, std::chrono::milliseconds length) override;
   void bell() override;
+  void waitingFor(WaitKind kind) override;
   std::optional<Navigation> takeNavigation() override;
   void setTitle(std::string_view title) override;
   void describeFigure(std::string_view words) override;
@@ -37,14 +38,14 @@ class WebPlatform final : public Platform {
   void showJourney(std::string_view link, bool newEntry);
   // The link in the address the page was opened with, if there is one.
   std::optional<std::string> openingLink() const;
-  // The link of a history entry the browser went to since, taken once.
+  // The link of the newest history entry the browser went to since, taken
+  // once.
   std::optional<std::string> takeLink();
   // The browser's Back (-1) or Forward (1).
   void goInHistory(int steps);
   // Says below the picture that the link could not be followed.
   void linkFailed();
-  // The browser went to a history entry; the menu button was pressed.
-  void follow(std::string_view link);
+  // The menu button was pressed.
   void goToMenu();
 
   // A keydown of the page; true when the program takes the key (Tab only in a
@@ -68,5 +69,5 @@ class WebPlatform final : public Platform {
   std::string rows_;                 // the 25 rows as UTF-8, a line each
   std::deque<std::string> pending_;  // keys typed that the program has not taken yet
   std::optional<Navigation> navigation_;
-  std::optional<std::string> link_;
+  bool typingLine_ = false;  // the program waits in a typed line
 };

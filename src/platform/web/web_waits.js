@@ -8,6 +8,10 @@ mergeInto(LibraryManager.library, {
   $webWaits: {
     wake: null,  // ends the wait for a key in progress
     waitedForKey: false,
+    // The longest the program runs before the browser gets its turn, in ms:
+    // well within a frame.
+    kLongestRun: 10,
+    lastYield: 0,
 
     attach: function() {
       webWaits.wake = null;
@@ -35,6 +39,7 @@ mergeInto(LibraryManager.library, {
     return Asyncify.handleSleep(function(wakeUp) {
       var timer = 0;
       function done() {
+        webWaits.lastYield = performance.now();
         clearTimeout(timer);
         webWaits.wake = null;
         webTrace.set('waitingForKey', false);
@@ -45,6 +50,21 @@ mergeInto(LibraryManager.library, {
         webWaits.wake = done;
         webTrace.set('waitingForKey', true);
       }
+    });
+  },
+
+  // A long run of the program's (a replay rebuilding a place, which waits
+  // for nothing) lets the browser draw, take keys and changes of the
+  // address, so that the tab never freezes.
+  web_yield_after_long_run__deps: ['$webWaits'],
+  web_yield_after_long_run: function() {
+    // Resumed, it is called again to finish: only a call of its own yields.
+    if (Asyncify.state === Asyncify.State.Normal && performance.now() - webWaits.lastYield < webWaits.kLongestRun) return;
+    return Asyncify.handleSleep(function(wakeUp) {
+      setTimeout(function() {
+        webWaits.lastYield = performance.now();
+        wakeUp();
+      }, 0);
     });
   },
 });

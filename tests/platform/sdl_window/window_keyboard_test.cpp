@@ -180,4 +180,23 @@ TEST(WindowKeyboard, AltWithLeftRightOrHomeIsNavigationAndCtrlShiftCCopies) {
   }
 }
 
+TEST(WindowKeyboard, KeysAfterANavigationWaitUntilItIsTaken) {
+  WindowKeyboard keyboard;
+  KeyBuffer keys;
+  keyboard.handle(text("a"));
+  keyboard.handle(keyDown(SDLK_LEFT, KMOD_LALT));
+  keyboard.handle(keyDown(SDLK_LEFT, KMOD_LALT));
+  keyboard.handle(keyUp(SDLK_LEFT));
+  keyboard.handle(text("b"));
+  EXPECT_FALSE(keyboard.takeNavigation().has_value()) << "the key before it first";
+  keyboard.moveInto(keys);
+  EXPECT_EQ(drained(keys), (Keys{"a"}));
+  EXPECT_EQ(keyboard.takeNavigation(), Navigation::Back);
+  keyboard.moveInto(keys);
+  EXPECT_TRUE(keys.empty()) << "each press is its own move";
+  EXPECT_EQ(keyboard.takeNavigation(), Navigation::Back);
+  keyboard.moveInto(keys);
+  EXPECT_EQ(drained(keys), (Keys{"b"}));
+}
+
 }  // namespace
