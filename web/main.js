@@ -1,8 +1,37 @@
 'use strict';
 
+// The program is compiled once: starting it again takes the same compiled
+// code, so that it never meets the files of another version. Run from the
+// page's head as soon as this script arrives, the compiling goes along with
+// the wasm's bytes as they come in; the page names the wasm of its own
+// version (the preload in its head, parsed before this script).
+const compileAxiomatica = (function () {
+  let compiled = null;
+  return function compile() {
+    if (!compiled) {
+      const wasm = document.querySelector('link[rel="preload"][as="fetch"]').getAttribute('href');
+      const fetchWasm = () => fetch(wasm, { credentials: 'same-origin' }).then((response) => {
+        if (!response.ok) throw new Error(`failed to load ${wasm} (HTTP ${response.status})`);
+        return response;
+      });
+      compiled = (WebAssembly.compileStreaming
+        ? WebAssembly.compileStreaming(fetchWasm()).catch((error) => {
+          // A server that sends the wasm under another MIME type.
+          if (!(error instanceof TypeError) || /fetch|load|network/i.test(error.message)) throw error;
+          return fetchWasm().then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes));
+        })
+        : fetchWasm().then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
+      compiled.catch(() => { compiled = null; });
+    }
+    return compiled;
+  };
+})();
+compileAxiomatica();
+
 // Starts the program in the page, and again after it has ended; says so in
-// one sentence when it cannot start.
-(function () {
+// one sentence when it cannot start. It needs the page's elements and the
+// program's script, both there once the page is parsed.
+function startAxiomaticaPage() {
   const element = (id) => document.getElementById(id);
   const ended = element('ended');
   const endings = {
@@ -78,27 +107,6 @@
     ended: end,
   };
 
-  // The program is compiled once: starting it again takes the same compiled
-  // code, so that it never meets the files of another version.
-  let compiled = null;
-  function compile() {
-    if (!compiled) {
-      const fetchWasm = () => fetch('axiomatica.wasm', { credentials: 'same-origin' }).then((response) => {
-        if (!response.ok) throw new Error(`failed to load axiomatica.wasm (HTTP ${response.status})`);
-        return response;
-      });
-      compiled = (WebAssembly.compileStreaming
-        ? WebAssembly.compileStreaming(fetchWasm()).catch((error) => {
-          // A server that sends the wasm under another MIME type.
-          if (!(error instanceof TypeError) || /fetch|load|network/i.test(error.message)) throw error;
-          return fetchWasm().then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes));
-        })
-        : fetchWasm().then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
-      compiled.catch(() => { compiled = null; });
-    }
-    return compiled;
-  }
-
   function start() {
     ended.hidden = true;
     if (typeof createAxiomatica !== 'function') {
@@ -108,7 +116,7 @@
     const module = {
       page,
       instantiateWasm(imports, receive) {
-        compile()
+        compileAxiomatica()
           .then((code) => WebAssembly.instantiate(code, imports).then((instance) => receive(instance, code)))
           .catch(failed);
         return {};
@@ -158,6 +166,31 @@
   start();
 
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
+    const register = () => navigator.serviceWorker.register('sw.js').catch(() => {});
+    if (document.readyState === 'complete') {
+      register();
+    } else {
+      window.addEventListener('load', register);
+    }
   }
+}
+
+// Parsing the page ends with the program's script run (or failed to load),
+// and then DOMContentLoaded; this script, run as soon as it arrives, may come
+// before or after that, and load waits for it.
+(function () {
+  const there = () => document.readyState === 'complete' ||
+    (document.readyState === 'interactive' && typeof createAxiomatica === 'function');
+  if (there()) {
+    startAxiomaticaPage();
+    return;
+  }
+  let begun = false;
+  const begin = () => {
+    if (begun) return;
+    begun = true;
+    startAxiomaticaPage();
+  };
+  document.addEventListener('DOMContentLoaded', begin);
+  window.addEventListener('load', begin);
 })();

@@ -1,16 +1,40 @@
 'use strict';
 
 // Keeps the site's files so that the program starts offline. The version is
-// the build's digest of the files: a new build is a new cache.
+// the build's digest of the page and its files: a new build is a new cache.
+// Every file but the page is named by its content, so that the same name is
+// the same bytes: those the page's own load left in the browser's HTTP cache
+// are taken from there, not fetched again. The page is kept only as this
+// version's page, which names the version.
 const prefix = 'axiomatica-';
-const version = prefix + '@SITE_VERSION@';
+const siteVersion = '@SITE_VERSION@';
+const version = prefix + siteVersion;
+const page = './';
 const files = [@SITE_FILES@];
 
-// The files are fetched past the browser's HTTP cache, which may still hold
-// those of an earlier version.
+// The page from the HTTP cache (`force-cache`) or from the server (`reload`),
+// if it is this version's.
+function pageOfThisVersion(cacheMode) {
+  return fetch(new Request(page, { cache: cacheMode })).then((response) => {
+    if (!response.ok) return null;
+    return response.clone().text().then((text) => (text.includes(siteVersion) ? response : null));
+  });
+}
+
+function keepPage(cache) {
+  return pageOfThisVersion('force-cache')
+    .then((kept) => kept || pageOfThisVersion('reload'))
+    .then((response) => {
+      if (!response) throw new Error(`the server no longer has the page of ${version}`);
+      return Promise.all([cache.put(page, response.clone()), cache.put('index.html', response)]);
+    });
+}
+
 self.addEventListener('install', (event) => {
-  const fresh = files.map((file) => new Request(file, { cache: 'reload' }));
-  event.waitUntil(caches.open(version).then((cache) => cache.addAll(fresh)).then(() => self.skipWaiting()));
+  const named = files.map((file) => new Request(file, { cache: 'force-cache' }));
+  event.waitUntil(caches.open(version)
+    .then((cache) => Promise.all([cache.addAll(named), keepPage(cache)]))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {

@@ -45,12 +45,16 @@ const kPreloadPath = '/test-preload.js';
 // A static file server of the site on 127.0.0.1, on a port the system picks.
 // Its pages load the `preload` scripts first, if any, also from the service
 // worker's cache. Once the site is gone, a request for any of its files fails
-// as a network error.
+// as a network error. It keeps every request for the site's files, in the
+// order they came: its path and what it was for (Sec-Fetch-Dest, where the
+// browser says).
 async function serve(site) {
   const preloads = [];
+  const requested = [];
   let gone = false;
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    if (name !== kPreloadPath) requested.push({ name, for: request.headers['sec-fetch-dest'] });
     if (name !== kPreloadPath && gone) {
       request.socket.destroy();
       return;
@@ -81,21 +85,22 @@ async function serve(site) {
     server,
     preload: (script) => preloads.push(script),
     goAway: () => { gone = true; },
+    requested: () => [...requested],
   };
 }
 
 let driver = null;  // the engine's module
 let launched = null;  // its browser
 
-// Runs `test` with a browser, the site's address and a way to stop serving
-// it, and cleans up after it.
+// Runs `test` with a browser, the site's address, a way to stop serving it
+// and the requests the server had so far, and cleans up after it.
 export async function withBrowser(test) {
   const site = path.resolve(siteFolder());
   driver = await import(`./${engine}.mjs`);
-  const { url, server, preload, goAway } = await serve(site);
+  const { url, server, preload, goAway, requested } = await serve(site);
   try {
     launched = await driver.launch({ site: url, preload });
-    await test(launched.browser, url, async () => goAway());
+    await test(launched.browser, url, async () => goAway(), requested);
   } finally {
     if (launched) await launched.close();
     server.closeAllConnections();

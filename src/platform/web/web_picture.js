@@ -54,20 +54,24 @@ mergeInto(LibraryManager.library, {
     // down bilinearly from there: each edge is blended over at most one device
     // pixel, and the middle of every picture pixel keeps its colour.
     // Every engine samples bilinearly alike; their better filters differ and
-    // reach past the edges.
-    fit: function() {
+    // reach past the edges. Sizing a canvas clears it: true when it did.
+    resize: function() {
       var size = webPicture.coveredPixels(), native = webPicture.native;
       var canvas = webPicture.canvas, enlarged = webPicture.enlarged;
       var width = Math.max(1, size[0]), height = Math.max(1, size[1]);
       var enlargedWidth = native.width * Math.max(1, Math.ceil(width / native.width));
       var enlargedHeight = native.height * Math.max(1, Math.ceil(height / native.height));
       if (canvas.width === width && canvas.height === height && enlarged.width === enlargedWidth &&
-          enlarged.height === enlargedHeight) return;
+          enlarged.height === enlargedHeight) return false;
       canvas.width = width;
       canvas.height = height;
       enlarged.width = enlargedWidth;
       enlarged.height = enlargedHeight;
-      webPicture.blit(0, native.height);
+      return true;
+    },
+
+    fit: function() {
+      if (webPicture.resize()) webPicture.blit(0, webPicture.native.height);
     },
 
     // Shows native rows top to top + rows - 1 anew.
@@ -92,18 +96,27 @@ mergeInto(LibraryManager.library, {
       context.restore();
     },
 
+    // The program's pixels, seen in place in its memory: the canvas copies
+    // them from there, with no copy of its own between.
     show: function(pixels, width, height, top, rows) {
-      var native = webPicture.native;
-      if (native.width !== width || native.height !== height || !webPicture.image) {
+      var native = webPicture.native, image = webPicture.image;
+      // A canvas given a new size is blank: all of it is put anew.
+      if (native.width !== width || native.height !== height) {
         native.width = width;
         native.height = height;
-        webPicture.image = webPicture.nativeContext.createImageData(width, height);
         webPicture.enlarged.width = 0;
-        webPicture.fit();
+        top = 0;
+        rows = height;
       }
-      var start = top * width * 4, end = (top + rows) * width * 4;
-      webPicture.image.data.set(HEAPU8.subarray(pixels + start, pixels + end), start);
-      webPicture.nativeContext.putImageData(webPicture.image, 0, 0, 0, top, width, rows);
+      if (!image || image.data.buffer !== HEAPU8.buffer || image.data.byteOffset !== pixels ||
+          image.width !== width || image.height !== height) {
+        webPicture.image = image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
+      }
+      webPicture.nativeContext.putImageData(image, 0, 0, 0, top, width, rows);
+      if (webPicture.resize()) {
+        top = 0;
+        rows = height;
+      }
       webPicture.blit(top, rows);
     },
   },

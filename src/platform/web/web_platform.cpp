@@ -3,20 +3,24 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <utility>
 
 #include "platform/cursor_shape.h"
 #include "platform/navigation_keys.h"
 #include "platform/typed_text.h"
 #include "platform/web/key_mapping.h"
+#include "screen/color.h"
 #include "screen/font.h"
 #include "screen/line_editor.h"
 
 // The page's side, in web_platform.js.
 extern "C" {
 void web_attach(WebPlatform* platform);
-// Shows the rows top to top + rows - 1 of the picture in `rgba`.
-void web_show_picture(const std::uint8_t* rgba, int width, int height, int top, int rows);
+// Shows the rows top to top + rows - 1 of the picture in `rgba`, a word of
+// the canvas's bytes for each pixel.
+void web_show_picture(const std::uint32_t* rgba, int width, int height, int top, int rows);
 void web_show_rows(const char* utf8);
 void web_show_cursor(int x, int y, int width, int height, int rgb);
 void web_hide_cursor();
@@ -72,6 +76,42 @@ PixelRect repaintedRows(const FrameChange& change, const Frame& frame) {
   return changed.empty() ? PixelRect{} : PixelRect{0, changed.y, frame.width, changed.height};
 }
 
+// The palette as the canvas's bytes (R, G, B, opaque) read as one 32-bit
+// word: a pixel is one lookup and one store.
+constexpr std::uint32_t rgbaWord(Rgb colour) {
+  return colour.r | static_cast<std::uint32_t>(colour.g) << 8 | static_cast<std::uint32_t>(colour.b) << 16 |
+         0xFF000000u;
+}
+
+constexpr std::array<std::uint32_t, 16> kRgbaPalette = [] {
+  std::array<std::uint32_t, 16> words{};
+  for (std::size_t i = 0; i < words.size(); ++i) words[i] = rgbaWord(kPalette[i]);
+  return words;
+}();
+
+// The frame's pixels of `rows` (a band across it) into `out`, a word for
+// each pixel of the whole frame: the same colours renderPicture gives.
+void paintRgba(const Frame& frame, PixelRect rows, std::uint32_t* out) {
+  const auto width = static_cast<std::size_t>(frame.width);
+  if (frame.mode != DisplayMode::Text) {
+    for (std::size_t i = rows.y * width; i < rows.bottom() * width; ++i) out[i] = kRgbaPalette[frame.pixels[i] & 15];
+    return;
+  }
+  const Font& font = *frame.font;
+  for (int y = rows.y; y < rows.bottom(); ++y) {
+    std::uint32_t* line = out + y * width;
+    const int row = y / font.height + 1;
+    const int glyphRow = y % font.height;
+    for (int column = 1; column <= kColumns; ++column) {
+      const Cell& cell = frame.cell(row, column);
+      const std::uint32_t ink = kRgbaPalette[cell.foreground & 15];
+      const std::uint32_t paper = kRgbaPalette[cell.background & 15];
+      const unsigned bits = font.rows[cell.code * font.height + glyphRow];
+      for (int x = 0; x < font.width; ++x) *line++ = (bits >> (font.width - 1 - x)) & 1u ? ink : paper;
+    }
+  }
+}
+
 // Keys typed ahead of the program wait here; beyond this many they are
 // refused, so that no amount of input can fill the program's memory.
 constexpr std::size_t kMostPending = KeyBuffer::kCapacity;
@@ -103,17 +143,9 @@ void WebPlatform::present(const Frame& frame) {
 
 void WebPlatform::showPicture(const Frame& frame, PixelRect rows) {
   if (rows.empty()) return;
-  renderPicture(frame, picture_);
-  rgba_.resize(picture_.pixels.size() * 4);
-  const auto width = static_cast<std::size_t>(picture_.width);
-  for (std::size_t i = rows.y * width; i < rows.bottom() * width; ++i) {
-    const Rgb pixel = picture_.pixels[i];
-    rgba_[i * 4] = pixel.r;
-    rgba_[i * 4 + 1] = pixel.g;
-    rgba_[i * 4 + 2] = pixel.b;
-    rgba_[i * 4 + 3] = 255;
-  }
-  web_show_picture(rgba_.data(), picture_.width, picture_.height, rows.y, rows.height);
+  rgba_.resize(static_cast<std::size_t>(frame.width) * frame.height);
+  paintRgba(frame, rows, rgba_.data());
+  web_show_picture(rgba_.data(), frame.width, frame.height, rows.y, rows.height);
 }
 
 void WebPlatform::showRows() {

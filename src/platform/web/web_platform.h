@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/picture.h"
+#include "screen/frame.h"
 #include "screen/platform.h"
 
 // The backend of the browser build. The picture goes to the page's canvas, the
@@ -64,8 +65,7 @@ class WebPlatform final : public Platform {
   void movePending(KeyBuffer& keys);
 
   FrameTracker tracker_;  // the frame on the page
-  Picture picture_;
-  std::vector<std::uint8_t> rgba_;   // the picture as the canvas takes it
+  std::vector<std::uint32_t> rgba_;  // the picture as the canvas takes it
   std::string rows_;                 // the 25 rows as UTF-8, a line each
   std::deque<std::string> pending_;  // keys typed that the program has not taken yet
   std::optional<Navigation> navigation_;
