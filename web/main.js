@@ -3,13 +3,14 @@
 // The program is compiled once: starting it again takes the same compiled
 // code, so that it never meets the files of another version. Run from the
 // page's head as soon as this script arrives, the compiling goes along with
-// the wasm's bytes as they come in; the page names the wasm of its own
-// version (the preload in its head, parsed before this script).
+// the wasm's bytes as they come in (one fetch: not every engine hands a
+// preload to a later fetch); the page names the wasm of its own version on
+// this script's element.
 const compileAxiomatica = (function () {
+  const wasm = document.currentScript.dataset.program;
   let compiled = null;
   return function compile() {
     if (!compiled) {
-      const wasm = document.querySelector('link[rel="preload"][as="fetch"]').getAttribute('href');
       const fetchWasm = () => fetch(wasm, { credentials: 'same-origin' }).then((response) => {
         if (!response.ok) throw new Error(`failed to load ${wasm} (HTTP ${response.status})`);
         return response;

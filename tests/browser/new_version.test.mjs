@@ -1,7 +1,7 @@
 // A new version deployed while the page is open: the service worker's new
-// cache holds the new files even where the browser's HTTP cache still holds
-// the old ones, and "Start again" in the open page runs the version it
-// started with, not its script with the new wasm.
+// cache holds the new page and its files even where the browser's HTTP cache
+// still holds the old page, and "Start again" in the open page runs the
+// version it started with, not its script with the new wasm.
 
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -36,11 +36,22 @@ async function serve(folder) {
   return { url: `http://127.0.0.1:${server.address().port}/`, server };
 }
 
+// The next version as a build makes it: its main script and wasm under new
+// names, a page that names them and its version, a service worker that
+// lists them. The name of the new main script is given back.
 function deployNextVersion(folder) {
-  const worker = path.join(folder, 'sw.js');
-  fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/(const version = .*)';/, "$1-next';"));
-  fs.appendFileSync(path.join(folder, 'main.js'), kMark);
-  fs.writeFileSync(path.join(folder, 'axiomatica.wasm'), kOtherWasm);
+  const page = fs.readFileSync(path.join(folder, 'index.html'), 'utf8');
+  const worker = fs.readFileSync(path.join(folder, 'sw.js'), 'utf8');
+  const version = worker.match(/const siteVersion = '([^']*)';/)[1];
+  const main = page.match(/src="(main\.[0-9a-f]+\.js)"/)[1];
+  const wasm = page.match(/href="(axiomatica\.[0-9a-f]+\.wasm)"/)[1];
+  const next = { [version]: `${version}-next`, [main]: 'main.next.js', [wasm]: 'axiomatica.next.wasm' };
+  const renamed = (text) => Object.entries(next).reduce((changed, [from, to]) => changed.replaceAll(from, to), text);
+  fs.writeFileSync(path.join(folder, 'main.next.js'), fs.readFileSync(path.join(folder, main), 'utf8') + kMark);
+  fs.writeFileSync(path.join(folder, 'axiomatica.next.wasm'), kOtherWasm);
+  fs.writeFileSync(path.join(folder, 'index.html'), renamed(page));
+  fs.writeFileSync(path.join(folder, 'sw.js'), renamed(worker));
+  return 'main.next.js';
 }
 
 run(() => withBrowser(async (browser) => {
@@ -59,8 +70,8 @@ run(() => withBrowser(async (browser) => {
     await program.press('9');
     await program.page.waitForFunction(() => !document.getElementById('ended').hidden);
 
-    deployNextVersion(folder);
-    const kept = await program.page.evaluate(async () => {
+    const nextMain = deployNextVersion(folder);
+    const kept = await program.page.evaluate(async (main) => {
       // The new worker is activated once it has filled its cache and deleted
       // the old one.
       const old = await caches.keys();
@@ -74,9 +85,11 @@ run(() => withBrowser(async (browser) => {
       });
       const names = await caches.keys();
       if (names.length !== 1 || old.includes(names[0])) return `the caches ${names} after ${old}`;
-      return (await (await caches.open(names[0])).match('main.js')).text();
-    });
-    assert.ok(kept.endsWith(kMark), `the new cache holds the new version's main.js, not ${kept.slice(-80)}`);
+      const cache = await caches.open(names[0]);
+      const page = await (await cache.match('./')).text();
+      return page.includes(main) ? (await cache.match(main)).text() : `a page without ${main}`;
+    }, nextMain);
+    assert.ok(kept.endsWith(kMark), `the new cache holds the new version's page and main script, not ${kept.slice(-80)}`);
 
     await program.page.click('#start-again');
     await program.untilWaitingForKey();

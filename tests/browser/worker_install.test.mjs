@@ -2,10 +2,15 @@
 // registered once the page has loaded, keeps the files the page's load
 // fetched (of the same version) without asking the server for them again.
 // The browser's own icon requests (for the tab, say) are not the page's.
+// The worker takes the files from the browser's HTTP cache, where WebKit's
+// worker in an automation session does not find the page's: there it
+// fetches every file again.
 
 import assert from 'node:assert/strict';
 
-import { Program, run, withBrowser } from './harness.mjs';
+import { engine, Program, run, skip, withBrowser } from './harness.mjs';
+
+if (engine === 'webkit') skip("WebKit's service worker finds none of the page's files in the HTTP cache of an automation session");
 
 run(() => withBrowser(async (browser, url, stopServing, requested) => {
   const program = await Program.open(browser, url);
