@@ -1,8 +1,8 @@
 'use strict';
 
 // The program is compiled once: starting it again takes the same compiled
-// code, so that it never meets the files of another version. Run from the
-// page's head as soon as this script arrives, the compiling goes along with
+// code, so that it never meets the files of another version. Run first in
+// the page's head as soon as this script arrives, the compiling goes along with
 // the wasm's bytes as they come in (one fetch: not every engine hands a
 // preload to a later fetch); the page names the wasm of its own version on
 // this script's element.
@@ -177,8 +177,8 @@ function startAxiomaticaPage() {
 }
 
 // Parsing the page ends with the program's script run (or failed to load),
-// and then DOMContentLoaded; this script, run as soon as it arrives, may come
-// before or after that, and load waits for it.
+// and then DOMContentLoaded; this script runs before, in the page's head
+// (or, loaded otherwise, after: then load waits for it).
 (function () {
   const there = () => document.readyState === 'complete' ||
     (document.readyState === 'interactive' && typeof createAxiomatica === 'function');

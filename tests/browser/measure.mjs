@@ -1,29 +1,41 @@
-// What a person would notice of the web page, measured in headless chromium:
-// the bytes a first visit transfers, the time from navigation to the first
-// picture on the screen beside that of a page that only fills a canvas
-// (bench/anchors/canvas_page.html), the CPU the page uses while the program
-// waits, and the time from a key to the picture that shows it.
-//   node measure.mjs [SECONDS] [--json FILE]      (scripts/web measure runs it)
+// What a person would notice of the web page, measured in the browser engine
+// AXIOMATICA_BROWSER names (chromium, the default; firefox; webkit): the time
+// from navigation to the first picture on the screen beside two anchors
+// loaded in turn with it (bench/anchors/: a page that only fills a canvas,
+// and one that first stream-compiles the page's own wasm), and, with --all,
+// the bytes a first visit transfers as counted at the server, the CPU the
+// page uses while the program waits and the time from a key to the picture
+// that shows it. A run that cannot measure an anchor fails: a figure is
+// always given beside its anchor.
+//   node measure.mjs [--all] [SECONDS] [--json FILE]      (scripts/web measure runs it)
 
 import fs from 'node:fs';
 import http from 'node:http';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import zlib from 'node:zlib';
 
-import { Program, siteFolder, withBrowser } from './harness.mjs';
+import { engine, Program, siteFolder, withBrowser } from './harness.mjs';
 
-const kLoads = 10;
+const kLoads = 15;
 // The browser's own work after a load (its service worker stopping when idle,
 // a last collection of garbage) is over by then.
 const kSettle = 35_000;
+// After the service worker has taken over, the browser's own requests of a
+// first visit (the tab's icon, say) have come by then.
+const kLastRequests = 3000;
 const kKeys = 40;
+const kAnchors = { canvas: 'canvas_page.html', streamCompile: 'stream_compile_page.html' };
 const options = process.argv.slice(2);
-const jsonAt = options.indexOf('--json');
-const jsonFile = jsonAt >= 0 ? options.splice(jsonAt, 2)[1] : undefined;
+const take = (flag) => {
+  const at = options.indexOf(flag);
+  return at >= 0 ? options.splice(at, flag === '--json' ? 2 : 1).slice(1)[0] ?? true : undefined;
+};
+const jsonFile = take('--json');
+const everything = take('--all') === true;
 const seconds = Number(options[0] || 10);
 // Every figure measured, for --json.
-const figures = {};
+const figures = { engine };
 
 // The middle value, or the mean of the two in the middle.
 function median(values) {
@@ -33,23 +45,23 @@ function median(values) {
 }
 const ms = (value) => `${value.toFixed(1)} ms`;
 
-// A file's size as a server sends it: the site's own gzipped copy where the
-// build made one (as scripts/web serve and nginx's gzip_static send it), a
-// PNG file as it is, anything else gzipped here.
-function transfer(site) {
-  const gzipped = (file) => {
-    const copy = path.join(site, `${file}.gz`);
-    if (fs.existsSync(copy)) return fs.statSync(copy).size;
-    if (file.endsWith('.png')) return fs.statSync(path.join(site, file)).size;
-    return zlib.gzipSync(fs.readFileSync(path.join(site, file)), { level: 9 }).length;
-  };
-  const first = ['index.html', 'style.css', 'main.js', 'axiomatica.js', 'axiomatica.wasm'];
-  const rest = ['manifest.webmanifest', 'sw.js', ...fs.readdirSync(path.join(site, 'icons')).map((icon) => `icons/${icon}`)];
-  const sum = (files) => files.reduce((total, file) => total + gzipped(file), 0);
-  figures.transfer = { first: sum(first), wasm: gzipped('axiomatica.wasm'), rest: sum(rest) };
-  console.log(`transfer, as sent gzipped: ${(sum(first) / 1024).toFixed(1)} KB for the page and the program ` +
-    `(wasm ${(gzipped('axiomatica.wasm') / 1024).toFixed(1)} KB), then ${(sum(rest) / 1024).toFixed(1)} KB ` +
-    'for the manifest, the service worker and the icons');
+function wasmOf(site) {
+  const wasm = fs.readdirSync(site).find((name) => name.endsWith('.wasm'));
+  if (!wasm) throw new Error(`no wasm in ${site}`);
+  return wasm;
+}
+
+// The site as it is built, with the anchors beside it in anchors/, so that
+// the anchors are served as the page is (and, in WebKit, with the same
+// scripts before their own).
+function siteWithAnchors(site) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'axiomatica-measure-'));
+  fs.cpSync(site, folder, { recursive: true });
+  fs.mkdirSync(path.join(folder, 'anchors'));
+  for (const file of Object.values(kAnchors)) {
+    fs.copyFileSync(fileURLToPath(new URL(`../../bench/anchors/${file}`, import.meta.url)), path.join(folder, 'anchors', file));
+  }
+  return folder;
 }
 
 // Marks when the first picture reaches the screen: the animation frame after
@@ -68,50 +80,123 @@ function watchPictures() {
   window.addEventListener('keydown', (event) => window.keyTimes.push(event.timeStamp), true);
 }
 
-// A server of the anchor page alone, as the site is served.
-async function serveAnchor() {
-  const html = fs.readFileSync(fileURLToPath(new URL('../../bench/anchors/canvas_page.html', import.meta.url)));
-  const server = http.createServer((request, response) => {
-    response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' }).end(html);
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((resolve) => server.close(resolve)) };
+// A page with nothing of an earlier load: a browser context of its own with
+// no cache in Chromium and Firefox; in WebKit every page is a browser of its
+// own.
+async function coldPage(browser) {
+  const viewport = { width: 960, height: 720 };
+  if (engine === 'webkit') {
+    const page = await browser.newPage(viewport);
+    return { page, close: () => page.close() };
+  }
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(viewport);
+  await page.setCacheEnabled(false);
+  return { page, close: () => context.close() };
 }
 
+// WebKit's pages take the scripts before their own from the harness's
+// server, once for all of them.
+let watching = false;
+
 async function firstPicture(browser, url) {
+  const { page, close } = await coldPage(browser);
+  try {
+    if (!watching) await page.evaluateOnNewDocument(watchPictures);
+    watching = engine === 'webkit';
+    await page.goto(url);
+    await page.waitForFunction(() => window.pictureTimes && window.pictureTimes.length > 0, { timeout: 60_000 });
+    return await page.evaluate(() => window.pictureTimes[0].shown);
+  } finally {
+    await close();
+  }
+}
+
+// The program's page and the anchors' loaded in turn, so that all see the
+// same load of the machine.
+async function firstPictures(browser, url, wasm) {
+  const pages = {
+    firstPicture: url,
+    canvasFirstPicture: `${url}anchors/${kAnchors.canvas}`,
+    streamCompileFirstPicture: `${url}anchors/${kAnchors.streamCompile}?wasm=../${wasm}`,
+  };
+  for (const name of Object.keys(pages)) figures[name] = [];
+  for (let load = 0; load < kLoads; ++load) {
+    for (const [name, address] of Object.entries(pages)) figures[name].push(await firstPicture(browser, address));
+  }
+  const said = (name) => `median ${ms(median(figures[name]))}, max ${ms(Math.max(...figures[name]))}`;
+  const beside = (anchor) => (median(figures.firstPicture) / median(figures[anchor])).toFixed(2);
+  console.log(`${engine}: navigation to the first picture on the screen, ${kLoads} cold loads: ${said('firstPicture')}`);
+  console.log(`  a page that stream-compiles the same wasm and fills a canvas: ${said('streamCompileFirstPicture')}; ` +
+    `the page beside it: ${beside('streamCompileFirstPicture')}x`);
+  console.log(`  a page that only fills a canvas: ${said('canvasFirstPicture')}; the page beside it: ${beside('canvasFirstPicture')}x`);
+}
+
+// A server of the site as scripts/web serve sends it (the gzipped copies, the
+// same Cache-Control), which counts every byte it writes, headers included,
+// and the requests it had.
+async function countingServer(site) {
+  const sockets = new Set();
+  const requested = [];
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    requested.push(name);
+    const file = path.join(site, name.endsWith('/') ? `${name}index.html` : name);
+    if (!file.startsWith(site) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
+      '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
+    const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+      'Cache-Control': /\.[0-9a-f]{10}\.[^./]+$/.test(name) ? 'public, max-age=31536000, immutable' : 'no-cache' };
+    const gzipped = `${file}.gz`;
+    if (/gzip/.test(request.headers['accept-encoding'] || '') && fs.existsSync(gzipped)) {
+      response.writeHead(200, { ...headers, 'Content-Encoding': 'gzip', Vary: 'Accept-Encoding' });
+      response.end(fs.readFileSync(gzipped));
+      return;
+    }
+    response.writeHead(200, headers).end(fs.readFileSync(file));
+  });
+  server.on('connection', (socket) => sockets.add(socket));
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    sent: () => [...sockets].reduce((total, socket) => total + socket.bytesWritten, 0),
+    requested,
+    close: () => {
+      server.closeAllConnections();
+      return new Promise((resolve) => server.close(resolve));
+    },
+  };
+}
+
+// A first visit in a fresh context, until the service worker has taken over
+// the page and the browser's own requests are in.
+async function transfer(browser, site) {
+  const server = await countingServer(site);
   const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();
-    await page.setCacheEnabled(false);
-    await page.evaluateOnNewDocument(watchPictures);
-    await page.goto(url);
-    await page.waitForFunction(() => window.pictureTimes.length > 0);
-    return await page.evaluate(() => window.pictureTimes[0].shown);
+    await page.goto(server.url);
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller) {
+        await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
+      }
+    });
+    await new Promise((resolve) => setTimeout(resolve, kLastRequests));
+    figures.transfer = { sent: server.sent(), requests: server.requested.length };
+    const names = server.requested;
+    const again = names.filter((name, at) => names.indexOf(name) !== at);
+    console.log(`a first visit, counted at the server (headers and gzipped bodies, the service worker's install ` +
+      `included): ${(server.sent() / 1024).toFixed(1)} KB in ${names.length} requests` +
+      `${again.length ? `, asked for twice: ${again.join(' ')}` : ''}`);
   } finally {
     await context.close();
+    await server.close();
   }
-}
-
-// The program's page and the anchor's loaded in turn, so that both see the
-// same load of the machine.
-async function firstPictures(browser, url) {
-  const anchor = await serveAnchor();
-  const program = [];
-  const floor = [];
-  try {
-    for (let load = 0; load < kLoads; ++load) {
-      floor.push(await firstPicture(browser, anchor.url));
-      program.push(await firstPicture(browser, url));
-    }
-  } finally {
-    await anchor.close();
-  }
-  figures.firstPicture = program;
-  figures.anchorFirstPicture = floor;
-  console.log(`navigation to the first picture on the screen, ${kLoads} cold loads: median ${ms(median(program))}, ` +
-    `max ${ms(Math.max(...program))}`);
-  console.log(`the same for a page that only fills a canvas: median ${ms(median(floor))}, max ${ms(Math.max(...floor))}; ` +
-    `the page's first picture beside it (medians): ${(median(program) / median(floor)).toFixed(2)}`);
 }
 
 async function renderers(browser) {
@@ -223,20 +308,34 @@ async function waitsAndKeys(browser, url) {
 }
 
 // Each part in a browser of its own, so that nothing else runs in it
-// meanwhile; a part that fails says why and the others still run.
+// meanwhile; a part that fails says why and the others still run. The
+// site (with the anchors beside it) is served on a port the system picks.
 async function main() {
-  const site = siteFolder();
+  const site = path.resolve(siteFolder());
+  const served = siteWithAnchors(site);
+  process.env.AXIOMATICA_SITE = served;
+  const said = (test) => (browser, url, ...rest) => {
+    console.log(`${engine}: the site is served at ${url}`);
+    return test(browser, url, ...rest);
+  };
   let failed = false;
-  const parts = [['transfer', () => transfer(site)], ['first picture', () => withBrowser(firstPictures)],
-    ['waits and keys', () => withBrowser(waitsAndKeys)], ['plotter', () => withBrowser(plotter)],
-    ['empty page', () => withBrowser(emptyPage)]];
-  for (const [name, part] of parts) {
-    try {
-      await part();
-    } catch (error) {
-      console.log(`measure: ${name} not measured: ${error && error.message ? error.message : error}`);
-      failed = true;
+  const parts = [['first picture', () => withBrowser(said((browser, url) => firstPictures(browser, url, wasmOf(site))))]];
+  if (everything) {
+    parts.push(['transfer', () => withBrowser((browser) => transfer(browser, site))],
+      ['waits and keys', () => withBrowser(waitsAndKeys)], ['plotter', () => withBrowser(plotter)],
+      ['empty page', () => withBrowser(emptyPage)]);
+  }
+  try {
+    for (const [name, part] of parts) {
+      try {
+        await part();
+      } catch (error) {
+        console.log(`measure: ${engine}: ${name} not measured: ${error && error.message ? error.message : error}`);
+        failed = true;
+      }
     }
+  } finally {
+    fs.rmSync(served, { recursive: true, force: true });
   }
   if (jsonFile) fs.writeFileSync(jsonFile, JSON.stringify(figures, null, 1));
   process.exit(failed ? 1 : 0);
