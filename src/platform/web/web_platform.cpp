@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "platform/cursor_shape.h"
 #include "platform/navigation_keys.h"
@@ -143,9 +144,15 @@ void WebPlatform::present(const Frame& frame) {
 
 void WebPlatform::showPicture(const Frame& frame, PixelRect rows) {
   if (rows.empty()) return;
-  rgba_.resize(static_cast<std::size_t>(frame.width) * frame.height);
-  paintRgba(frame, rows, rgba_.data());
-  web_show_picture(rgba_.data(), frame.width, frame.height, rows.y, rows.height);
+  const std::size_t pixels = static_cast<std::size_t>(frame.width) * frame.height;
+  // Left uninitialised: a new size comes with a whole new picture, and
+  // clearing it first is as much work again.
+  if (rgbaPixels_ != pixels) {
+    rgba_.reset(new std::uint32_t[pixels]);
+    rgbaPixels_ = pixels;
+  }
+  paintRgba(frame, rows, rgba_.get());
+  web_show_picture(rgba_.get(), frame.width, frame.height, rows.y, rows.height);
 }
 
 void WebPlatform::showRows() {

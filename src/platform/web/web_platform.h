@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "screen/frame.h"
 #include "screen/platform.h"
@@ -65,7 +65,8 @@ class WebPlatform final : public Platform {
   void movePending(KeyBuffer& keys);
 
   FrameTracker tracker_;  // the frame on the page
-  std::vector<std::uint32_t> rgba_;  // the picture as the canvas takes it
+  std::unique_ptr<std::uint32_t[]> rgba_;  // the picture as the canvas takes it
+  std::size_t rgbaPixels_ = 0;
   std::string rows_;                 // the 25 rows as UTF-8, a line each
   std::deque<std::string> pending_;  // keys typed that the program has not taken yet
   std::optional<Navigation> navigation_;
