@@ -16,7 +16,8 @@ mergeInto(LibraryManager.library, {
     attach: function(page) {
       webPicture.canvas = page['canvas'];
       webPicture.native = document.createElement('canvas');
-      webPicture.nativeContext = webPicture.native.getContext('2d');
+      // Opaque, as the program's pixels are: drawing it takes no blending.
+      webPicture.nativeContext = webPicture.native.getContext('2d', {alpha: false});
       webPicture.enlarged = document.createElement('canvas');
       webPicture.enlargedContext = webPicture.enlarged.getContext('2d', {alpha: false});
       webPicture.context = webPicture.canvas.getContext('2d', {alpha: false});

@@ -136,7 +136,7 @@ void WebPlatform::present(const Frame& frame) {
   if (!change.any()) return;
   if (change.picture()) {
     showPicture(frame, repaintedRows(change, frame));
-    showRows();
+    rowsShown_ = false;
   }
   // The cursor's colour is that of its cell, which the picture may change.
   showCursor(frame);
@@ -155,7 +155,11 @@ void WebPlatform::showPicture(const Frame& frame, PixelRect rows) {
   web_show_picture(rgba_.get(), frame.width, frame.height, rows.y, rows.height);
 }
 
+// The rows go to the text layer at the program's next wait: before a wait for
+// a key, and after a pause, so that the picture reaches the screen first.
 void WebPlatform::showRows() {
+  if (rowsShown_) return;
+  rowsShown_ = true;
   std::string rows = tracker_.shown().text();
   if (rows == rows_) return;
   rows_ = std::move(rows);
@@ -182,6 +186,7 @@ void WebPlatform::movePending(KeyBuffer& keys) {
 }
 
 bool WebPlatform::pump(KeyBuffer& keys, std::chrono::milliseconds timeout) {
+  showRows();
   if (pending_.empty() && !navigation_ && web_take_link(nullptr, 0) == kNoLink) web_wait(timerLength(timeout), 1);
   movePending(keys);
   return true;
@@ -195,6 +200,7 @@ bool WebPlatform::pause(KeyBuffer& keys, std::chrono::milliseconds length) {
   } else {
     web_wait(timerLength(length), 0);
   }
+  showRows();
   movePending(keys);
   return true;
 }
@@ -205,6 +211,7 @@ void WebPlatform::describeFigure(std::string_view words) { web_describe_figure(s
 void WebPlatform::waitingFor(WaitKind kind) { typingLine_ = typesLine(kind); }
 
 void WebPlatform::ended(int status) {
+  showRows();
   web_journey_detach();
   web_ended(status);
 }

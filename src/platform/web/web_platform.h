@@ -68,6 +68,7 @@ class WebPlatform final : public Platform {
   std::unique_ptr<std::uint32_t[]> rgba_;  // the picture as the canvas takes it
   std::size_t rgbaPixels_ = 0;
   std::string rows_;                 // the 25 rows as UTF-8, a line each
+  bool rowsShown_ = true;            // whether rows_ is the picture's
   std::deque<std::string> pending_;  // keys typed that the program has not taken yet
   std::optional<Navigation> navigation_;
   bool typingLine_ = false;  // the program waits in a typed line

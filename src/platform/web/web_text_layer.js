@@ -3,10 +3,7 @@
 // hears goes through a live region of its own, and only what changed: a new
 // page once, a typed character as that character. While the program pauses
 // (its opening animation, say) the rows are busy and nothing is said; at the
-// next wait for a key what changed meanwhile is said once. The rows of the
-// first picture are put in after that picture is on the screen, so that
-// laying them out does not hold it back; the first wait for a key finds
-// them in.
+// next wait for a key what changed meanwhile is said once.
 
 mergeInto(LibraryManager.library, {
   $webTextLayer: {
@@ -15,8 +12,6 @@ mergeInto(LibraryManager.library, {
     shown: [],
     quiet: false,
     page: null,
-    pending: null,  // rows to put in once the first picture is on the screen
-    deferring: false,
 
     attach: function(page) {
       var layer = webTextLayer;
@@ -33,17 +28,6 @@ mergeInto(LibraryManager.library, {
         layer.shown.push('');
       }
       layer.setQuiet(false);
-      layer.deferring = true;
-      layer.pending = null;
-      // The first animation frame from here shows the first picture; the
-      // task after it comes once it is painted.
-      requestAnimationFrame(function() { setTimeout(layer.putInPending, 0); });
-    },
-
-    putInPending: function() {
-      var layer = webTextLayer;
-      layer.deferring = false;
-      if (layer.pending) layer.show(layer.pending);
     },
 
     setQuiet: function(quiet) {
@@ -54,11 +38,6 @@ mergeInto(LibraryManager.library, {
 
     show: function(lines) {
       var layer = webTextLayer;
-      layer.pending = null;
-      if (layer.deferring) {
-        layer.pending = lines;
-        return;
-      }
       layer.rows.forEach(function(element, row) {
         var line = lines[row] || '';
         if (element.textContent === line) return;
@@ -78,7 +57,6 @@ mergeInto(LibraryManager.library, {
     },
 
     settled: function() {
-      if (webTextLayer.deferring) webTextLayer.putInPending();
       if (!webTextLayer.quiet) return;
       webTextLayer.setQuiet(false);
       webTextLayer.sayChanges();
