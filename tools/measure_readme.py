@@ -2,9 +2,11 @@
 """Prints the README's Measuring figures as Markdown, from the figures that
 `scripts/measure readme` has written into FOLDER: bench.json (Google
 Benchmark), sleep.json, terminal-{none,xterm,sixel,kitty}.json and
-window.json (tools/measure_session.py), web.json (tests/browser/measure.mjs)
-and machine.json (where and under what load they were measured). A figure
-that is missing shows as "-".
+window.json (tools/measure_session.py), web.json, web-firefox.json and
+web-webkit.json (tests/browser/measure.mjs) and machine.json (where and under
+what load they were measured). A figure that is missing shows as "-"; a
+start-up measured without its anchor is refused (status 1): it would be a
+figure beside nothing.
 
 Standard library only. Used by scripts/measure.
 """
@@ -39,10 +41,16 @@ def median_of(values):
     return ms(statistics.median(values)) if values else MISSING
 
 
+class NoAnchor(Exception):
+    """A start-up was measured, its anchor in the same run was not."""
+
+
 def ratio(figures, program="startup", anchor="anchor"):
-    if not figures.get(program) or not figures.get(anchor):
+    if not figures.get(program):
         return MISSING
-    return f"{statistics.median(figures[program]) / statistics.median(figures[anchor]):.1f}x"
+    if not figures.get(anchor):
+        raise NoAnchor(f"{program} has no {anchor} of the same run")
+    return f"{statistics.median(figures[program]) / statistics.median(figures[anchor]):.2f}x"
 
 
 def share(value):
@@ -166,6 +174,28 @@ def benchmark_tables(bench):
     return model, pictures
 
 
+ENGINES = [("web.json", "Chromium"), ("web-firefox.json", "Firefox"), ("web-webkit.json", "WebKit")]
+
+
+def first_picture_table(engines):
+    def each(make):
+        return [make(figures) for figures in engines.values()]
+
+    return table(
+        ["The web page's first picture, cold loads", *engines.keys()],
+        [
+            ["navigation to the first picture on the screen, median (max)",
+             *each(lambda f: median_max(f.get("firstPicture")))],
+            ["a page that stream-compiles the same wasm, then fills a canvas, median (max)",
+             *each(lambda f: median_max(f.get("streamCompileFirstPicture")))],
+            ["a page that only fills a canvas, median (max)", *each(lambda f: median_max(f.get("canvasFirstPicture")))],
+            ["the first picture beside the stream-compiling page's (medians)",
+             *each(lambda f: ratio(f, "firstPicture", "streamCompileFirstPicture"))],
+            ["the first picture beside the canvas page's (medians)",
+             *each(lambda f: ratio(f, "firstPicture", "canvasFirstPicture"))],
+        ])
+
+
 def web_table(web):
     def each_share(name):
         figure = web.get(name)
@@ -178,22 +208,17 @@ def web_table(web):
     keys = web.get("keyToPicture")
     polygon = web.get("polygon")
     return table(
-        ["What", "Web page"],
+        ["What (Chromium)", "Web page"],
         [
-            ["a first visit, gzipped: the page, its script and the program (of which the wasm)",
-             f"{transfer['first'] / 1024:.1f} KB ({transfer['wasm'] / 1024:.1f} KB)" if transfer else MISSING],
-            ["then, for offline use and installing: manifest, service worker, icons",
-             f"{transfer['rest'] / 1024:.1f} KB" if transfer else MISSING],
-            ["navigation to the first picture on the screen, median (max)", median_max(web.get("firstPicture"))],
-            ["the same for a page that only fills a canvas, median (max)", median_max(web.get("anchorFirstPicture"))],
-            ["the first picture beside the canvas page's (medians)", ratio(web, "firstPicture", "anchorFirstPicture")],
+            ["a first visit, counted at the server: headers and gzipped files, the service worker's install included",
+             f"{transfer['sent'] / 1024:.1f} KB in {transfer['requests']} requests" if transfer else MISSING],
             ["waiting at the main menu, three windows", each_share("idleMenu")],
             ["waiting at the calculator's prompt while the cursor blinks", each_share("idlePromptBlink")],
             ["waiting at the calculator's prompt after that, three windows", each_share("idlePrompt")],
             ["an empty page, for reference", share(web["emptyPage"]) if "emptyPage" in web else MISSING],
-            ["keydown to the picture drawn / to the next animation frame, median (max)",
+            ["keydown to the picture drawn / to the next animation frame, median (max), absolute",
              f"{median_max(keys['drawn'])} / {median_max(keys['shown'])}" if keys else MISSING],
-            ["Enter to the 1000-sided polygon drawn / on the screen",
+            ["Enter to the 1000-sided polygon drawn / on the screen, absolute",
              f"{ms(polygon['drawn'])} / {ms(polygon['shown'])}" if polygon else MISSING],
         ])
 
@@ -205,24 +230,33 @@ def main():
     machine = load(folder, "machine.json")
     terminals = {name: load(folder, f"terminal-{name}.json") for name in ("none", "xterm", "sixel", "kitty")}
     model, pictures = benchmark_tables(load(folder, "bench.json"))
+    engines = {name: load(folder, file) for file, name in ENGINES}
+    try:
+        tables = [terminals_table(terminals),
+                  backends_table(terminals["xterm"], load(folder, "window.json"), load(folder, "sleep.json")),
+                  model, pictures, first_picture_table(engines), web_table(engines["Chromium"])]
+    except NoAnchor as error:
+        raise SystemExit(f"measure_readme.py: {error}: no figure is given beside nothing")
     print(f"Measured on {machine.get('date', MISSING)} with `scripts/measure readme {machine.get('seconds', 10)}` on "
           f"{machine.get('cpu', MISSING)}, load average {machine.get('load_before', MISSING)} before and "
           f"{machine.get('load_after', MISSING)} after (1, 5 and 15 minutes; the machine is shared with other work), "
           f"{machine.get('system', MISSING)}; "
-          f"the program {machine.get('build', MISSING)}, the page MinSizeRel in {machine.get('browser', MISSING)}.")
-    print()
-    print(terminals_table(terminals))
-    print()
-    print(backends_table(terminals["xterm"], load(folder, "window.json"), load(folder, "sleep.json")))
-    print()
-    print(model)
+          f"the program {machine.get('build', MISSING)}, the page MinSizeRel in {machine.get('browsers', MISSING)}. "
+          "Each start-up is given beside its anchor, measured in turn with it in this run; the other times "
+          "(keys, the 1000-sided polygon, the benchmarks) are absolute, on this machine.")
+    terminal, backends, model, pictures, first, web = tables
+    for part in (terminal, backends, model):
+        print()
+        print(part)
     print()
     print("Pictures in a terminal (`bench/terminal_picture_bench.cpp`, cells of 10x20 pixels, so a picture of "
           "800x500 pixels):")
     print()
     print(pictures)
     print()
-    print(web_table(load(folder, "web.json")))
+    print(first)
+    print()
+    print(web)
 
 
 if __name__ == "__main__":
