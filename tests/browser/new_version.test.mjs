@@ -44,7 +44,7 @@ function deployNextVersion(folder) {
   const worker = fs.readFileSync(path.join(folder, 'sw.js'), 'utf8');
   const version = worker.match(/const siteVersion = '([^']*)';/)[1];
   const main = page.match(/src="(main\.[0-9a-f]+\.js)"/)[1];
-  const wasm = page.match(/href="(axiomatica\.[0-9a-f]+\.wasm)"/)[1];
+  const wasm = page.match(/"(axiomatica\.[0-9a-f]+\.wasm)"/)[1];
   const next = { [version]: `${version}-next`, [main]: 'main.next.js', [wasm]: 'axiomatica.next.wasm' };
   const renamed = (text) => Object.entries(next).reduce((changed, [from, to]) => changed.replaceAll(from, to), text);
   fs.writeFileSync(path.join(folder, 'main.next.js'), fs.readFileSync(path.join(folder, main), 'utf8') + kMark);
