@@ -167,31 +167,14 @@ function startAxiomaticaPage() {
   start();
 
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    const register = () => navigator.serviceWorker.register('sw.js').catch(() => {});
-    if (document.readyState === 'complete') {
-      register();
-    } else {
-      window.addEventListener('load', register);
-    }
+    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
   }
 }
 
-// Parsing the page ends with the program's script run (or failed to load),
-// and then DOMContentLoaded; this script runs before, in the page's head
-// (or, loaded otherwise, after: then load waits for it).
-(function () {
-  const there = () => document.readyState === 'complete' ||
-    (document.readyState === 'interactive' && typeof createAxiomatica === 'function');
-  if (there()) {
-    startAxiomaticaPage();
-    return;
-  }
-  let begun = false;
-  const begin = () => {
-    if (begun) return;
-    begun = true;
-    startAxiomaticaPage();
-  };
-  document.addEventListener('DOMContentLoaded', begin);
-  window.addEventListener('load', begin);
-})();
+// This script runs in the page's head: the rest of the page, and the
+// program's script after it, are there once the page is parsed.
+if (document.readyState === 'loading') {
+  document.addEventListener('DOMContentLoaded', startAxiomaticaPage);
+} else {
+  startAxiomaticaPage();
+}

@@ -3,7 +3,7 @@
 # is named by its content (NAME.DIGEST.EXT), so that a name is always the same
 # bytes: a browser may keep such a file as long as it likes, and no cache can
 # hand out one version's file for another's. The page names its version; the
-# service worker holds the list of the version's files.
+# service worker holds the list of the files the page loads.
 cmake_minimum_required(VERSION 3.25)
 separate_arguments(ICON_SIZES)
 
@@ -69,8 +69,14 @@ with_versioned_names("${page}" page)
 string(REPLACE "@SITE_VERSION@" ${SITE_VERSION} page "${page}")
 file(WRITE ${SITE_DIR}/index.html "${page}")
 
+# The service worker keeps what the page itself loads. The icons and the
+# manifest are the browser's own to fetch (for the tab, for installing), and
+# it keeps them itself.
 set(SITE_FILES "")
-foreach(file ${files})
+foreach(name axiomatica.wasm axiomatica.js style.css main.js)
+  list(FIND page_names ${name} at)
+  math(EXPR at "${at} + 1")
+  list(GET page_names ${at} file)
   string(APPEND SITE_FILES "${SITE_FILES_SEPARATOR}'${file}'")
   set(SITE_FILES_SEPARATOR ", ")
 endforeach()
