@@ -134,7 +134,7 @@ async function firstPictures(browser, url, wasm) {
 }
 
 // A server of the site as scripts/web serve sends it (the gzipped copies, the
-// same Cache-Control), which counts every byte it writes, headers included,
+// same Cache-Control and framing policy), which counts every byte it writes, headers included,
 // and the requests it had.
 async function countingServer(site) {
   const sockets = new Set();
@@ -150,6 +150,7 @@ async function countingServer(site) {
     const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
       '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
     const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+      'Content-Security-Policy': "frame-ancestors 'none'",
       'Cache-Control': /\.[0-9a-f]{10}\.[^./]+$/.test(name) ? 'public, max-age=31536000, immutable' : 'no-cache' };
     const gzipped = `${file}.gz`;
     if (/gzip/.test(request.headers['accept-encoding'] || '') && fs.existsSync(gzipped)) {
