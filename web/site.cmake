@@ -1,9 +1,10 @@
-# Copies the page and the icons next to the program in SITE_DIR and writes the
+# Copies the page, the contents and the icons next to the program in SITE_DIR and writes the
 # service worker with the list of the site's files and a digest of them all,
 # so that each build of the site is cached anew.
 separate_arguments(PAGE_FILES)
 separate_arguments(ICON_SIZES)
-set(files axiomatica.js axiomatica.wasm)
+set(files axiomatica.js axiomatica.wasm contents.json)
+configure_file(${CONTENTS_FILE} ${SITE_DIR}/contents.json COPYONLY)
 foreach(file ${PAGE_FILES})
   configure_file(${SOURCE_DIR}/${file} ${SITE_DIR}/${file} COPYONLY)
   list(APPEND files ${file})

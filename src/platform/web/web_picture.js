@@ -16,6 +16,8 @@ mergeInto(LibraryManager.library, {
     attach: function(page) {
       webPicture.canvas = page['canvas'];
       webPicture.native = document.createElement('canvas');
+      // The page saves and prints the picture from its own pixels.
+      page['nativePicture'] = webPicture.native;
       webPicture.nativeContext = webPicture.native.getContext('2d');
       webPicture.enlarged = document.createElement('canvas');
       webPicture.enlargedContext = webPicture.enlarged.getContext('2d', {alpha: false});
