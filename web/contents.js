@@ -18,7 +18,7 @@
     for (const section of contents.sections) {
       const heading = document.createElement('h3');
       heading.textContent = section.name;
-      const pages = document.createElement('ol');
+      const pages = document.createElement('ul');
       for (const page of section.pages) {
         const item = document.createElement('li');
         const link = document.createElement('a');
