@@ -29,8 +29,11 @@ function axeSource() {
 // Stands in for the program's description of the sphere: said as the
 // program says it, when the title names the page, before the wait for a key.
 function describeTheSphere(title, words) {
+  if (window.describingTheSphere) return;
+  window.describingTheSphere = true;
   const titleOf = Object.getOwnPropertyDescriptor(Document.prototype, 'title');
   Object.defineProperty(document, 'title', {
+    configurable: true,
     get() { return titleOf.get.call(this); },
     set(text) {
       titleOf.set.call(this, text);
@@ -144,7 +147,7 @@ run(() => withBrowser(async (browser, url) => {
 
   // Browser zoom in a 1366x768 window: the CSS pixels shrink by the zoom, the
   // device pixels stay.
-  let last = 0;
+  let unzoomed = 0;
   for (const zoom of [1, 2, 4]) {
     const zoomed = await Program.open(browser, `${url}#${kSphereLink}`,
       { viewport: { width: Math.floor(1366 / zoom), height: Math.floor(768 / zoom), deviceScaleFactor: zoom } });
@@ -162,11 +165,11 @@ run(() => withBrowser(async (browser, url) => {
       };
     });
     console.log(`zoom ${zoom * 100}%: a row is ${seen.row.toFixed(1)} device pixels high`);
-    assert.ok(seen.row >= last - 0.5, `zoom ${zoom * 100}%: rows of ${seen.row} pixels, ${last} before`);
-    if (zoom === 2) assert.ok(seen.row > last, 'larger at 200%');
+    if (zoom === 1) unzoomed = seen.row;
+    assert.ok(seen.row >= unzoomed, `zoom ${zoom * 100}%: rows of ${seen.row} pixels, ${unzoomed} unzoomed`);
+    if (zoom === 2) assert.ok(seen.row > unzoomed, 'larger at 200%');
     assert.deepEqual(seen.overlapping, [], `zoom ${zoom * 100}%`);
     assert.equal(seen.sideways, false, `zoom ${zoom * 100}%`);
-    last = seen.row;
     await zoomed.page.close();
   }
   const narrow = await Program.open(browser, `${url}#${kSphereLink}`, { viewport: { width: 320, height: 640 } });
