@@ -68,8 +68,9 @@ const kPlaces = [
   { name: 'the menu', link: 'j:EE', title: 'Axiomatica - Main Menu' },
   { name: 'a figure page', link: kSphereLink, title: kSphereTitle },
   { name: 'a typed line', link: 'j:EE7', title: 'Axiomatica - Trigonometric Function Calculator - page 1', keys: 'S' },
+  // WebKitWebDriver opens no phone's page: there the phone's upright window.
   { name: 'the phone layout', link: kSphereLink, title: kSphereTitle,
-    viewport: { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true } },
+    viewport: { width: 390, height: 844, deviceScaleFactor: 2, ...(engine === 'webkit' ? {} : { isMobile: true, hasTouch: true }) } },
   { name: 'the contents', link: 'j:EE', title: 'Axiomatica - Main Menu', contents: true },
 ];
 
