@@ -155,7 +155,7 @@ run(() => withBrowser(async (browser, url) => {
     await untilAt(zoomed, kSphereTitle);
     const seen = await zoomed.page.evaluate(() => {
       const screen = document.getElementById('screen').getBoundingClientRect();
-      const overlapping = Array.from(document.querySelectorAll('#corner button, .hint')).filter((element) => {
+      const overlapping = Array.from(document.querySelectorAll('#page-buttons button, .hint')).filter((element) => {
         const box = element.getBoundingClientRect();
         return box.width && box.left < screen.right && box.right > screen.left && box.top < screen.bottom && box.bottom > screen.top;
       });

@@ -33,7 +33,10 @@ function untilAt(program, title) {
 async function pick(program, link, title) {
   await program.page.click('#contents');
   await program.page.waitForFunction(() => document.getElementById('contents-panel').open, { timeout: kPatience });
-  await program.page.click(`#contents-list a[href="#${link}"]`).catch((error) => {
+  // The list scrolls in its dialog, where WebKit's WebDriver does not scroll to it.
+  const entry = `#contents-list a[href="#${link}"]`;
+  await program.page.evaluate((wanted) => document.querySelector(wanted).scrollIntoView({ block: 'center' }), entry);
+  await program.page.click(entry).catch((error) => {
     throw new Error(`${link}: ${error.message}`);
   });
   await untilAt(program, title);
@@ -59,7 +62,7 @@ run(() => withBrowser(async (browser, url) => {
     if (twoColours) {
       await program.page.click('#contents');
       await program.page.waitForFunction(() => document.getElementById('contents-panel').open, { timeout: kPatience });
-      await program.page.click('#two-colour');
+      await program.page.click('#contents-panel label');
       await program.page.click('#contents-close');
     }
     for (const section of contents.sections) {
