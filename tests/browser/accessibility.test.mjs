@@ -1,22 +1,23 @@
 // What the page gives readers who see little or nothing: no violation of the
 // WCAG 2.1 A and AA rules that axe-core checks, at the title, the menu, a
 // figure page, a typed line, the phone's layout and the contents; a figure
-// page says its description once, after its text, keeps it as the screen's
-// description and leaves its labels unsaid; zoomed to 200% and 400% the rows
-// are at least as large as unzoomed, with the buttons clear of the picture,
-// and a window 320 pixels wide never scrolls sideways; every text and control
-// stands out from what is behind it by 4.5:1 at least.
+// page says its description (the snapshot tool's words) once, after its
+// text, keeps it as the screen's description and leaves its labels unsaid;
+// zoomed to 200% and 400% the rows are at least as large as unzoomed, with
+// the buttons clear of the picture, and a window 320 pixels wide never
+// scrolls sideways; every text and control stands out from what is behind it
+// by 4.5:1 at least.
 
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 
-import { engine, Program, run, skip, withBrowser } from './harness.mjs';
+import { engine, Program, run, skip, snapshotOf, withBrowser } from './harness.mjs';
 
 const kPatience = 60_000;
 const kSphereLink = 'j:EE3E(7)';
 const kSphereTitle = 'Axiomatica - Geometry in Space - page 8';
-const kSphereWords = 'A sphere with its centre marked and a radius R drawn from the centre to its edge.';
+const kSphereKeys = 'E E 3 E E E E E E E';
 
 function axeSource() {
   try {
@@ -24,30 +25,6 @@ function axeSource() {
   } catch {
     return skip('no axe-core (npm ci in tests/browser)');
   }
-}
-
-// Stands in for the program's description of the sphere: said as the
-// program says it, when the title names the page, before the wait for a key.
-function describeTheSphere(title, words) {
-  if (window.describingTheSphere) return;
-  window.describingTheSphere = true;
-  const titleOf = Object.getOwnPropertyDescriptor(Document.prototype, 'title');
-  Object.defineProperty(document, 'title', {
-    configurable: true,
-    get() { return titleOf.get.call(this); },
-    set(text) {
-      titleOf.set.call(this, text);
-      if (text === title) window.axiomatica.page.describeFigure(words);
-    },
-  });
-}
-
-// WebKit's pages run a preload's text as a function of no arguments.
-function describingTheSphere(page) {
-  if (engine === 'webkit') {
-    return page.evaluateOnNewDocument(`function () { (${describeTheSphere})(${JSON.stringify(kSphereTitle)}, ${JSON.stringify(kSphereWords)}); }`);
-  }
-  return page.evaluateOnNewDocument(describeTheSphere, kSphereTitle, kSphereWords);
 }
 
 async function violations(program, source) {
@@ -104,10 +81,7 @@ function lowContrasts() {
 run(() => withBrowser(async (browser, url) => {
   const source = axeSource();
   for (const { name, link, title, keys, viewport, contents } of kPlaces) {
-    const program = await Program.open(browser, link ? `${url}#${link}` : url, {
-      viewport,
-      beforeStart: describingTheSphere,
-    });
+    const program = await Program.open(browser, link ? `${url}#${link}` : url, { viewport });
     if (title) await untilAt(program, title);
     if (keys) await program.type(keys);
     if (contents) {
@@ -123,9 +97,9 @@ run(() => withBrowser(async (browser, url) => {
 
   // The sphere: its text, then its description once; the lone label "R"
   // neither said nor found by a reader among the rows.
-  const sphere = await Program.open(browser, `${url}#${kSphereLink}`, {
-    beforeStart: describingTheSphere,
-  });
+  const sphereWords = snapshotOf(kSphereKeys).said;
+  assert.ok(sphereWords, 'the sphere is described');
+  const sphere = await Program.open(browser, `${url}#${kSphereLink}`);
   await untilAt(sphere, kSphereTitle);
   const heard = await sphere.page.evaluate(() => {
     const screen = document.getElementById('screen');
@@ -136,12 +110,12 @@ run(() => withBrowser(async (browser, url) => {
     };
   });
   assert.equal(heard.said.length, 2, 'the text, then the figure');
-  assert.equal(heard.said[1], kSphereWords);
-  assert.ok(!heard.said[0].includes(kSphereWords));
+  assert.equal(heard.said[1], sphereWords);
+  assert.ok(!heard.said[0].includes(sphereWords));
   assert.match(heard.said[0], /sphere/);
   assert.ok(!heard.said[0].split('\n').includes('R'), 'the label is not said alone');
   assert.ok(!heard.exposed.includes('R'), 'the label is not a row of its own for readers');
-  assert.ok(heard.description.includes(kSphereWords), 'the screen describes the figure');
+  assert.ok(heard.description.includes(sphereWords), 'the screen describes the figure');
   assert.equal(await sphere.page.evaluate(() => document.querySelector('h1').textContent),
     'Axiomatica: Geometry in Space, page 8');
   await sphere.page.close();
