@@ -84,10 +84,13 @@ bool beginsProse(const std::string& words) {
          kFewestWords;
 }
 
-// Where the first sentence of `prose` ends: after a full stop, colon or
-// question mark that ends a word of more than one letter ("B.C." goes on).
-std::size_t sentenceEnd(const std::string& prose) {
-  for (std::size_t at = prose.find_first_of(".:?", numberLength(prose)); at != std::string::npos; at = prose.find_first_of(".:?", at + 1)) {
+constexpr std::string_view kProseStops = ".:?";
+
+// Where the first sentence of `prose` ends: after one of `stops` that ends a
+// word of more than one letter ("B.C." goes on).
+std::size_t sentenceEnd(const std::string& prose, std::string_view stops) {
+  for (std::size_t at = prose.find_first_of(stops, numberLength(prose)); at != std::string::npos;
+       at = prose.find_first_of(stops, at + 1)) {
     const bool endsWord = at + 1 == prose.size() || prose[at + 1] == ' ';
     const bool initial = at >= 1 && std::isupper(static_cast<unsigned char>(prose[at - 1])) &&
                          (at == 1 || !std::isalpha(static_cast<unsigned char>(prose[at - 2])));
@@ -96,9 +99,22 @@ std::size_t sentenceEnd(const std::string& prose) {
   return std::string::npos;
 }
 
+std::string firstSentence(std::string prose, std::string_view stops) {
+  if (const std::size_t end = sentenceEnd(prose, stops); end != std::string::npos) prose.resize(end);
+  return prose;
+}
+
+std::string shortened(std::string name) {
+  constexpr std::size_t kLongestName = 72;
+  if (name.size() > kLongestName) {
+    name.resize(name.rfind(' ', kLongestName));
+    name += "...";
+  }
+  return name;
+}
+
 // The prompt row, the last, is no page's prose.
 std::string nameOf(const KeptFrame& frame) {
-  constexpr std::size_t kLongestName = 72;
   std::string prose;
   for (int row = 1; row < kRows; ++row) {
     const std::string words = wordsOf(frame.row(row));
@@ -106,14 +122,9 @@ std::string nameOf(const KeptFrame& frame) {
     if (words.empty()) break;
     if (!prose.empty()) prose += ' ';
     prose += words;
-    if (sentenceEnd(prose) != std::string::npos) break;
+    if (sentenceEnd(prose, kProseStops) != std::string::npos) break;
   }
-  if (const std::size_t end = sentenceEnd(prose); end != std::string::npos) prose.resize(end);
-  if (prose.size() > kLongestName) {
-    prose.resize(prose.rfind(' ', kLongestName));
-    prose += "...";
-  }
-  return prose;
+  return shortened(firstSentence(prose, kProseStops));
 }
 
 // The backend of the walk: at every wait it answers as a learner who reads on
@@ -146,18 +157,29 @@ class Walker : public Platform {
   }
   bool pause(KeyBuffer&, std::chrono::milliseconds) override { return true; }
   void bell() override {}
+  void describeFigure(std::string_view words) override { figure_ = words; }
 
  private:
   void note() {
     const int page = guide_->page();
     if (page == 0 || (!places_.empty() && places_.back().page == page)) return;
-    places_.push_back({page, nameOf(shown_), linkOf(guide_->journey()), shown_.mode != DisplayMode::Text});
+    // Pages that build up one figure share their text: their figures' words
+    // tell them apart where those begin with a few words of their own.
+    constexpr std::ptrdiff_t kFewestWords = 4;
+    std::string prose = nameOf(shown_);
+    const std::string figureName = firstSentence(figure_, ".:");
+    const bool figureNames = std::count(figureName.begin(), figureName.end(), ' ') + 1 >= kFewestWords;
+    std::string name = prose == lastProse_ && figureNames ? shortened(figureName) : prose;
+    lastProse_ = std::move(prose);
+    places_.push_back({page, std::move(name), linkOf(guide_->journey()), shown_.mode != DisplayMode::Text});
   }
 
   int choice_;
   std::string_view anyKey_;
   const Guide* guide_ = nullptr;
   KeptFrame shown_;
+  std::string figure_;  // the words for the figure shown
+  std::string lastProse_;  // the name the text of the place before gave
   bool leftMenu_ = false;
   std::size_t typing_ = 0;
   std::vector<Place> places_;
