@@ -99,9 +99,21 @@ function startAxiomaticaPage() {
     deviceKeys: element('device-keys'),
     menu: element('menu'),
     copyLink: element('copy-link'),
+    linkCopy: element('link-copy'),
+    linkField: element('link-field'),
+    linkStatus: element('link-status'),
     share: element('share'),
     linkNotice: element('link-notice'),
     toggleFullscreen,
+    // What the figure on the screen shows, in words ('' where there is none):
+    // the screen's description, said once after the page's text.
+    figure: '',
+    unsaidFigure: '',
+    describeFigure(words) {
+      page.figure = words;
+      page.unsaidFigure = words;
+      element('figure-words').textContent = words;
+    },
     started(detach) {
       running = detach;
     },
@@ -138,22 +150,23 @@ function startAxiomaticaPage() {
     });
   }
 
-  // The hints outside the picture: once hidden, they stay hidden.
+  // The hints outside the picture: once hidden, they stay hidden for the
+  // visit (the page stores nothing beyond it).
   function hideable(hint, button) {
     const key = `axiomatica-${hint.id}-hidden`;
     let hidden = false;
     try {
-      hidden = localStorage.getItem(key) === 'yes';
+      hidden = sessionStorage.getItem(key) === 'yes';
     } catch {
-      // no storage: the hint shows on each visit
+      // no storage: the hint shows again after a reload
     }
     hint.hidden = hidden;
     element(button).addEventListener('click', () => {
       hint.hidden = true;
       try {
-        localStorage.setItem(key, 'yes');
+        sessionStorage.setItem(key, 'yes');
       } catch {
-        // no storage: hidden for this visit
+        // no storage: hidden until a reload
       }
       page.screen.focus();
     });

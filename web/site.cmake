@@ -1,5 +1,5 @@
 # Puts the page together in SITE_DIR from the program (PROGRAM_DIR), the
-# page's files and the icons. Every file but the page and the service worker
+# page's files, the contents (CONTENTS_FILE) and the icons. Every file but the page and the service worker
 # is named by its content (NAME.DIGEST.EXT), so that a name is always the same
 # bytes: a browser may keep such a file as long as it likes, and no cache can
 # hand out one version's file for another's. The page names its version; the
@@ -41,6 +41,7 @@ function(with_versioned_names text out)
   while(names)
     list(POP_FRONT names name versioned)
     string(REPLACE "\"${name}\"" "\"${versioned}\"" text "${text}")
+    string(REPLACE "'${name}'" "'${versioned}'" text "${text}")
   endwhile()
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
@@ -49,12 +50,15 @@ foreach(size ${ICON_SIZES})
   copy_versioned(icons/axiomatica-${size}.png ${ICON_DIR}/axiomatica-${size}.png)
 endforeach()
 copy_versioned(axiomatica.wasm ${PROGRAM_DIR}/axiomatica.wasm)
-foreach(name axiomatica.js style.css main.js)
+copy_versioned(contents.json ${CONTENTS_FILE})
+# The scripts after the files they name (contents.js names contents.json).
+foreach(name axiomatica.js style.css print.css main.js handouts.js contents.js)
   set(source ${SOURCE_DIR}/${name})
   if(name STREQUAL axiomatica.js)
     set(source ${PROGRAM_DIR}/${name})
   endif()
   file(READ ${source} content)
+  with_versioned_names("${content}" content)
   put_versioned(${name} "${content}")
 endforeach()
 file(READ ${SOURCE_DIR}/manifest.webmanifest manifest)
@@ -69,11 +73,12 @@ with_versioned_names("${page}" page)
 string(REPLACE "@SITE_VERSION@" ${SITE_VERSION} page "${page}")
 file(WRITE ${SITE_DIR}/index.html "${page}")
 
-# The service worker keeps what the page itself loads. The icons and the
-# manifest are the browser's own to fetch (for the tab, for installing), and
-# it keeps them itself.
+# The service worker keeps what the page itself loads, and the contents it
+# loads when they are asked for. The icons and the manifest are the
+# browser's own to fetch (for the tab, for installing), and it keeps them
+# itself.
 set(SITE_FILES "")
-foreach(name axiomatica.wasm axiomatica.js style.css main.js)
+foreach(name axiomatica.wasm axiomatica.js style.css print.css main.js handouts.js contents.js contents.json)
   list(FIND page_names ${name} at)
   math(EXPR at "${at} + 1")
   list(GET page_names ${at} file)

@@ -66,6 +66,8 @@ class Guide : public Platform, public Whereabouts {
   void showPending();
 
   const Journey& journey() const { return trail_; }
+  // The number of the place in its section that the title names; 0 outside a section.
+  int page() const { return page_; }
 
   void present(const Frame& frame) override;
   bool pump(KeyBuffer& keys, std::chrono::milliseconds timeout) override;

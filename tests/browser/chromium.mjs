@@ -9,6 +9,7 @@ import { newPage, puppeteerCore } from './puppeteer.mjs';
 import { findOnPath, skip } from './system.mjs';
 
 export const name = 'chromium';
+export const kPlainHttpName = 'school.test';
 export { newPage };
 
 export async function launch() {
@@ -16,7 +17,10 @@ export async function launch() {
   const puppeteer = await puppeteerCore();
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'axiomatica-chromium-'));
   const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-    '--disable-sync', `--user-data-dir=${profile}`];
+    '--disable-sync', `--user-data-dir=${profile}`,
+    // A name of the harness's server that is no secure origin, as a school's
+    // server reached by plain HTTP is not.
+    `--host-resolver-rules=MAP ${kPlainHttpName} 127.0.0.1`];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({ executablePath, headless: true, args });
   return {

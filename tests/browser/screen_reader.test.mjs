@@ -26,15 +26,16 @@ run(() => withBrowser(async (browser, url) => {
   const { page } = program;
   const screen = await page.$eval('#screen', (element) => ({
     role: element.getAttribute('role'),
-    description: document.getElementById(element.getAttribute('aria-describedby')).textContent,
+    description: element.getAttribute('aria-describedby').split(' ').map((id) => document.getElementById(id).textContent).join(' '),
   }));
   assert.equal(screen.role, 'application');
   assert.match(screen.description, /Tab moves/);
 
   assert.deepEqual(await said(program), ['Orbitelle\n* Press any key *']);
-  const hidden = await page.$$eval('#text div', (rows) => rows.map((row) => [row.textContent.trim() === '',
+  // Frame lines and blocks are no words.
+  const hidden = await page.$$eval('#text div', (rows) => rows.map((row) => [row.textContent.replace(/[\u2500-\u25ff\s]/g, '') === '',
     row.getAttribute('aria-hidden') === 'true']));
-  assert.ok(hidden.every(([blank, unexposed]) => blank === unexposed), 'blank rows, and only they, hidden from readers');
+  assert.ok(hidden.every(([wordless, unexposed]) => wordless === unexposed), 'rows without words, and only they, hidden from readers');
 
   // Tab at the menu moves to the page's buttons, and the program takes no key.
   await program.type('a a');

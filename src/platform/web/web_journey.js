@@ -73,14 +73,36 @@ mergeInto(LibraryManager.library, {
       }, 0);
     },
 
+    // Where the clipboard cannot be written (an address of plain HTTP, a
+    // refused permission) the link stands selected in a field beside the
+    // button instead. Either way a status says what happened.
     copyLink: function() {
       webJourney.flushAddress();
-      var button = webPlatform.page['copyLink'];
-      if (!navigator.clipboard) return;
+      var page = webPlatform.page, button = page['copyLink'], status = page['linkStatus'];
+      var offerField = function() {
+        var field = page['linkField'];
+        field.value = location.href;
+        page['linkCopy'].hidden = false;
+        field.focus();
+        field.select();
+        status.textContent = 'The link could not be copied: Copy this link';
+      };
+      if (!navigator.clipboard || !window.isSecureContext) {
+        offerField();
+        return;
+      }
       navigator.clipboard.writeText(location.href).then(function() {
         button.dataset['copied'] = '';
-        button.setAttribute('aria-label', 'Link copied');
-      }, function() {});
+        status.textContent = 'Link copied';
+      }, offerField);
+    },
+
+    // A new place has a new link: what was said or offered of the old one goes.
+    forgetCopiedLink: function() {
+      var page = webPlatform.page;
+      delete page['copyLink'].dataset['copied'];
+      page['linkCopy'].hidden = true;
+      page['linkStatus'].textContent = '';
     },
 
     // The fragment into the program's memory (never its stack), or its
@@ -103,8 +125,8 @@ mergeInto(LibraryManager.library, {
         page['screen'].focus();
       });
       webPlatform.listen(page['copyLink'], 'click', function() {
-        webJourney.copyLink();
         page['screen'].focus();
+        webJourney.copyLink();
       });
       page['share'].hidden = typeof navigator.share !== 'function';
       webPlatform.listen(page['share'], 'click', function() {
@@ -164,9 +186,7 @@ mergeInto(LibraryManager.library, {
     } else {
       webJourney.replace(address);
     }
-    var copy = webPlatform.page['copyLink'];
-    delete copy.dataset['copied'];
-    copy.setAttribute('aria-label', 'Copy link');
+    webJourney.forgetCopiedLink();
   },
 
   web_go_in_history: function(steps) {

@@ -16,7 +16,9 @@ mergeInto(LibraryManager.library, {
     attach: function(page) {
       webPicture.canvas = page['canvas'];
       webPicture.native = document.createElement('canvas');
-      // Opaque, as the program's pixels are: drawing it takes no blending.
+      // The page saves and prints the picture from its own pixels. Opaque,
+      // as the program's pixels are: drawing it takes no blending.
+      page['nativePicture'] = webPicture.native;
       webPicture.nativeContext = webPicture.native.getContext('2d', {alpha: false});
       webPicture.enlarged = document.createElement('canvas');
       webPicture.enlargedContext = webPicture.enlarged.getContext('2d', {alpha: false});

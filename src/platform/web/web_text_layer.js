@@ -1,9 +1,11 @@
 // The 25 rows as text over the picture, where find-in-page, selection and
 // screen readers find them. Blank rows are hidden from readers. What a reader
 // hears goes through a live region of its own, and only what changed: a new
-// page once, a typed character as that character. While the program pauses
-// (its opening animation, say) the rows are busy and nothing is said; at the
-// next wait for a key what changed meanwhile is said once.
+// page once, a typed character as that character, said when the program
+// next waits for a key. While the program pauses (its opening animation,
+// say) the rows are busy. A page with a figure has its description said once
+// after its text (the page keeps it as the screen's description); there the
+// figure's labels, rows without a word of their own, are not said apart.
 
 mergeInto(LibraryManager.library, {
   $webTextLayer: {
@@ -40,16 +42,23 @@ mergeInto(LibraryManager.library, {
       var layer = webTextLayer;
       layer.rows.forEach(function(element, row) {
         var line = lines[row] || '';
-        if (element.textContent === line) return;
-        element.textContent = line;
-        if (line.trim()) {
+        if (element.textContent !== line) element.textContent = line;
+      });
+      layer.shown = layer.rows.map(function(element) { return element.textContent.replace(/\s+$/, ''); });
+      layer.exposeRows();
+    },
+
+    // Readers find the rows with words, and on a figure page not its labels.
+    exposeRows: function() {
+      var layer = webTextLayer, figure = layer.page['figure'];
+      layer.rows.forEach(function(element, row) {
+        var words = layer.words(layer.shown[row]);
+        if (words && !(figure && layer.isLabel(words))) {
           element.removeAttribute('aria-hidden');
         } else {
           element.setAttribute('aria-hidden', 'true');
         }
       });
-      layer.shown = layer.rows.map(function(element) { return element.textContent.replace(/\s+$/, ''); });
-      if (!layer.quiet) layer.sayChanges();
     },
 
     busy: function() {
@@ -57,9 +66,29 @@ mergeInto(LibraryManager.library, {
     },
 
     settled: function() {
-      if (!webTextLayer.quiet) return;
-      webTextLayer.setQuiet(false);
-      webTextLayer.sayChanges();
+      if (webTextLayer.quiet) webTextLayer.setQuiet(false);
+      webTextLayer.exposeRows();
+      webTextLayer.sayFigure(webTextLayer.sayChanges());
+    },
+
+    // A label stands on a figure: it holds no word of three letters or more
+    // (a lone "R", "+1", "C A", "-360 0 360 deg.").
+    isLabel: function(line) {
+      return !/[A-Za-z]{3,}/.test(line.replace(/\bdeg\b/g, ''));
+    },
+
+    // After the page's text when that was just said, else alone.
+    sayFigure: function(afterText) {
+      var page = webTextLayer.page, words = page['unsaidFigure'];
+      if (!words) return;
+      page['unsaidFigure'] = '';
+      var said = document.createElement('p');
+      said.textContent = words;
+      if (afterText) {
+        page['spoken'].appendChild(said);
+      } else {
+        page['spoken'].replaceChildren(said);
+      }
     },
 
     // Blocks, squares and frame lines are pictures, not words.
@@ -74,19 +103,22 @@ mergeInto(LibraryManager.library, {
       layer.shown.forEach(function(line, row) {
         if (line !== layer.heard[row]) changed.push(row);
       });
-      if (!changed.length) return;
-      var said;
+      if (!changed.length) return false;
+      var said, figure = layer.page['figure'];
       var before = layer.heard[changed[0]], after = layer.shown[changed[0]];
       if (changed.length === 1 && after.length > before.length && after.indexOf(before) === 0) {
         said = after.slice(before.length).trim();
       } else {
-        said = changed.map(function(row) { return layer.words(layer.shown[row]); }).filter(Boolean).join('\n');
+        said = changed.map(function(row) { return layer.words(layer.shown[row]); }).filter(function(line) {
+          return line && !(figure && layer.isLabel(line));
+        }).join('\n');
       }
       layer.heard = layer.shown.slice();
-      if (!said) return;
+      if (!said) return false;
       var words = document.createElement('p');
       words.textContent = said;
       layer.page['spoken'].replaceChildren(words);
+      return true;
     },
   },
 
