@@ -65,11 +65,11 @@ int timerLength(std::chrono::milliseconds wait) {
 // the text mode the rows of the changed cells, in a graphics mode the changed
 // pixels' rows (its text is drawn into the pixels).
 PixelRect repaintedRows(const FrameChange& change, const Frame& frame) {
-  if (change.layout) return {0, 0, frame.width, frame.height};
+  if (change.layout) return {0, 0, frame.width(), frame.height()};
   const PixelRect changed = frame.mode != DisplayMode::Text
                                 ? change.pixels
-                                : pixelsOfCells(change.cells, {frame.font->width, frame.font->height});
-  return changed.empty() ? PixelRect{} : PixelRect{0, changed.y, frame.width, changed.height};
+                                : pixelsOfCells(change.cells, {frame.font().width, frame.font().height});
+  return changed.empty() ? PixelRect{} : PixelRect{0, changed.y, frame.width(), changed.height};
 }
 
 // Keys typed ahead of the program wait here; beyond this many they are
