@@ -3,10 +3,13 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
+#include "platform/cursor_blink_timing.h"
 #include "platform/cursor_shape.h"
 #include "platform/navigation_keys.h"
+#include "platform/pc_beep.h"
 #include "platform/typed_text.h"
 #include "platform/web/key_mapping.h"
 #include "screen/font.h"
@@ -14,7 +17,8 @@
 
 // The page's side, in web_platform.js.
 extern "C" {
-void web_attach(WebPlatform* platform);
+// `facts` is pageFacts() below.
+void web_attach(WebPlatform* platform, const char* facts);
 // Shows the rows top to top + rows - 1 of the picture in `rgba`.
 void web_show_picture(const std::uint8_t* rgba, int width, int height, int top, int rows);
 void web_show_rows(const char* utf8);
@@ -76,15 +80,28 @@ PixelRect repaintedRows(const FrameChange& change, const Frame& frame) {
 // refused, so that no amount of input can fill the program's memory.
 constexpr std::size_t kMostPending = KeyBuffer::kCapacity;
 
-// The bit that web_keys.js adds for a key's automatic repeat.
-constexpr int kRepeatBit = 16;
-
-WebModifiers modifiersOf(int bits) { return {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0}; }
+// What the page's script takes from the program instead of writing it again,
+// as JSON: the rows of the text layer, the cursor's blink, the beep, and the
+// bits of a keydown's modifiers.
+std::string pageFacts() {
+  using std::to_string;
+  using namespace web_key_bits;
+  const std::string blink = "{\"halfPeriodMs\":" + to_string(cursor_blink::kHalfPeriod.count()) +
+                            ",\"timeoutMs\":" + to_string(cursor_blink::kTimeout.count()) + "}";
+  const std::string beep = "{\"frequency\":" + to_string(pc_beep::kFrequency) +
+                           ",\"lengthMs\":" + to_string(pc_beep::kLength.count()) +
+                           ",\"rampMs\":" + to_string(pc_beep::kRamp.count()) + "}";
+  const std::string keyBits = "{\"shift\":" + to_string(kShift) + ",\"ctrl\":" + to_string(kCtrl) +
+                              ",\"alt\":" + to_string(kAlt) + ",\"meta\":" + to_string(kMeta) +
+                              ",\"repeat\":" + to_string(kRepeat) + "}";
+  return "{\"rows\":" + to_string(kRows) + ",\"blink\":" + blink + ",\"beep\":" + beep +
+         ",\"keyBits\":" + keyBits + "}";
+}
 
 }  // namespace
 
 WebPlatform::WebPlatform() {
-  web_attach(this);
+  web_attach(this, pageFacts().c_str());
   web_journey_attach(this);
 }
 
@@ -214,9 +231,9 @@ bool WebPlatform::keyDown(std::string_view key, int modifierBits) {
   if (pcKey.empty()) return false;
   // At a pause or the menu a held key turns one page, not one a repeat; its
   // repeats are still the program's, so that the browser does not scroll.
-  if ((modifierBits & kRepeatBit) != 0 && !typingLine_) return true;
+  if ((modifierBits & web_key_bits::kRepeat) != 0 && !typingLine_) return true;
   if (const std::optional<Navigation> navigation = navigationOf(pcKey)) {
-    if ((modifierBits & kRepeatBit) == 0) navigation_ = navigation;
+    if ((modifierBits & web_key_bits::kRepeat) == 0) navigation_ = navigation;
     return true;
   }
   pending_.push_back(std::move(pcKey));
