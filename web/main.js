@@ -135,7 +135,6 @@
         }
       },
     };
-    window.axiomatica = module;
     createAxiomatica(module).catch((reason) => {
       if (!running) failed(reason);
     });

@@ -10,11 +10,10 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 
-import { cpuSecondsOfTrees, skip } from './system.mjs';
+import { cpuSecondsOfTrees, kPatience, skip } from './system.mjs';
 
-export { skip };
+export { kPatience, skip };
 
-const kPatience = 60_000;  // for a busy machine, not a measure of speed
 const kEngines = ['chromium', 'firefox', 'webkit'];
 
 export const engine = process.env.AXIOMATICA_BROWSER || 'chromium';
