@@ -14,10 +14,11 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "support/patience.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr std::chrono::seconds kPatience{30};
 constexpr std::string_view kDeviceAttributesAsked = "\x1b[c";
 constexpr int kTraceFd = 3;
 // Written to the terminal's own side, it is read back after everything the

@@ -13,6 +13,8 @@
 
 #include <cstdlib>
 
+#include "support/child_process.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -64,8 +66,7 @@ ProgramOnPty::ProgramOnPty(Options options) {
 
 ProgramOnPty::~ProgramOnPty() {
   if (pid_ > 0 && !exited_) {
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
+    endChild(pid_, SIGKILL);
   }
   if (reader_ >= 0) close(reader_);
   if (master_ >= 0) close(master_);
@@ -88,11 +89,6 @@ bool ProgramOnPty::waitForOutput(std::string_view bytes, std::size_t from) {
     if (Clock::now() >= deadline || !readSome(100)) return false;
   }
   return true;
-}
-
-void ProgramOnPty::readFor(std::chrono::milliseconds length) {
-  const Clock::time_point deadline = Clock::now() + length;
-  while (Clock::now() < deadline) readSome(20);
 }
 
 bool ProgramOnPty::catchUp() {

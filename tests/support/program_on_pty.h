@@ -39,7 +39,6 @@ class ProgramOnPty {
   // Reads the program's output until it has written `bytes` (after the first
   // `from` bytes of its output).
   bool waitForOutput(std::string_view bytes, std::size_t from = 0);
-  void readFor(std::chrono::milliseconds length);
   // Reads all the program has written so far: what it wrote before a line of
   // its trace is on the screen once this returns.
   bool catchUp();
