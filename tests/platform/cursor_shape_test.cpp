@@ -9,7 +9,7 @@ namespace {
 TEST(CursorShape, UnderlineOrHalfBlockInTheCellOfEachMode) {
   struct Case {
     const char* name;
-    DisplayMode mode;
+    DisplayMode mode;  // whose cell, and with it the shape
     TextCursor cursor;
     PixelRect expected;
   };

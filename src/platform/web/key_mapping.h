@@ -14,11 +14,7 @@ struct WebModifiers {
 // The bits the page's script gives a keydown's modifiers and automatic repeat
 // in; it takes them from here when the program starts.
 namespace web_key_bits {
-inline constexpr int kShift = 1;
-inline constexpr int kCtrl = 2;
-inline constexpr int kAlt = 4;
-inline constexpr int kMeta = 8;
-inline constexpr int kRepeat = 16;
+enum : int { kShift = 1, kCtrl = 2, kAlt = 4, kMeta = 8, kRepeat = 16 };
 }  // namespace web_key_bits
 
 WebModifiers modifiersOf(int bits);

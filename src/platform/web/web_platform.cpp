@@ -94,8 +94,8 @@ std::string pageFacts() {
   const std::string keyBits = "{\"shift\":" + to_string(kShift) + ",\"ctrl\":" + to_string(kCtrl) +
                               ",\"alt\":" + to_string(kAlt) + ",\"meta\":" + to_string(kMeta) +
                               ",\"repeat\":" + to_string(kRepeat) + "}";
-  return "{\"rows\":" + to_string(kRows) + ",\"blink\":" + blink + ",\"beep\":" + beep +
-         ",\"keyBits\":" + keyBits + "}";
+  return "{\"rows\":" + to_string(kRows) + ",\"blink\":" + blink + ",\"beep\":" + beep + ",\"keyBits\":" + keyBits +
+         "}";
 }
 
 }  // namespace
