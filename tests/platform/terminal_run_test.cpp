@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "support/program_on_pty.h"
+#include "support/terminal_answers.h"
 
 namespace {
 
@@ -145,14 +146,12 @@ TEST(TerminalRun, TracesEachWaitForAKeyAndThePicturesTheTerminalWasFoundToShow) 
     const char* pictures;
   } cases[] = {
       {"a terminal that answers nothing", "", "none"},
-      {"xterm as a VT340", "\x1b[6;20;10t\x1b[?63;1;2;4;6;9;15;16;22;28c", "sixel"},
-      {"kitty", "\x1b[6;20;10t\x1b_Gi=31;OK\x1b\\\x1b[?62;c", "kitty"},
+      {"xterm as a VT340", terminal_answers::kXtermAsVt340, "sixel"},
+      {"kitty", terminal_answers::kKitty, "kitty"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ProgramOnPty program(ProgramOnPty::Options{.rows = 26});
-    ASSERT_TRUE(program.waitForOutput("\x1b[c"));
-    program.type(c.answers);
+    ProgramOnPty program({.rows = 26, .answers = c.answers});
     // The opening, the title, the menu, the adapter question, the first
     // sixteen-colour figure: one wait each, after each key.
     ASSERT_TRUE(program.waitForWait(0)) << program.trace().text();

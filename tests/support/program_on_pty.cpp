@@ -19,6 +19,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr std::string_view kLeaveEnding = "\x1b[?1049l\x1b[?25h";
+constexpr std::string_view kDeviceAttributesAsked = "\x1b[c";
 // Written by the test to the terminal after the program's output, and read
 // back in order with it: a sequence no terminal acts on, never shown.
 constexpr std::string_view kCaughtUp = "\x1b]7777;axiomatica-test-caught-up\x07";
@@ -62,6 +63,10 @@ ProgramOnPty::ProgramOnPty(Options options) {
   trace_.closeWriteEnd();
   trace_.serveMeanwhile(master_, [this] { readSome(0); });
   tcgetattr(master_, &before_);
+  if (options.answers) {
+    EXPECT_TRUE(waitForOutput(kDeviceAttributesAsked)) << "the program asked no question";
+    type(*options.answers);
+  }
 }
 
 ProgramOnPty::~ProgramOnPty() {

@@ -4,6 +4,7 @@
 #include <termios.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,6 +25,10 @@ class ProgramOnPty {
     int rows = 25;
     std::string binary = AXIOMATICA_BINARY;  // a copy of the program, say, with modules planted beside it
     std::vector<std::pair<std::string, std::string>> environment{};  // set after the defaults
+    // Written as the terminal's answer once the program asks its first
+    // question (its device attributes); none is written where it is empty
+    // (support/terminal_answers.h has real terminals' answers).
+    std::optional<std::string_view> answers = std::nullopt;
   };
 
   ProgramOnPty();
