@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 
+#include "support/caught_up_marker.h"
 #include "support/child_process.h"
 
 namespace {
@@ -20,9 +21,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr std::string_view kLeaveEnding = "\x1b[?1049l\x1b[?25h";
 constexpr std::string_view kDeviceAttributesAsked = "\x1b[c";
-// Written by the test to the terminal after the program's output, and read
-// back in order with it: a sequence no terminal acts on, never shown.
-constexpr std::string_view kCaughtUp = "\x1b]7777;axiomatica-test-caught-up\x07";
 
 winsize sizeOf(int columns, int rows) {
   winsize size{};
@@ -97,11 +95,7 @@ bool ProgramOnPty::waitForOutput(std::string_view bytes, std::size_t from) {
 }
 
 bool ProgramOnPty::catchUp() {
-  const int terminal = open(ptsname(master_), O_WRONLY | O_NOCTTY);
-  if (terminal < 0) return false;
-  const bool written = write(terminal, kCaughtUp.data(), kCaughtUp.size()) == static_cast<ssize_t>(kCaughtUp.size());
-  close(terminal);
-  if (!written) return false;
+  if (!writeCaughtUpMarker(master_)) return false;
   std::string bytes;
   const Clock::time_point deadline = Clock::now() + kPatience;
   std::size_t at = std::string::npos;
