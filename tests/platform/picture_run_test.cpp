@@ -22,30 +22,25 @@ std::size_t occurrences(std::string_view text, std::string_view part) {
 }
 
 TEST(PicturesOnAPty, OnlyATerminalThatSaysItCanIsSentPictures) {
-  struct Case {
-    const char* name;
-    std::string_view answers;
-    std::string_view pictureStart;  // empty: the figure is drawn in cells
+  // The bytes a picture of each protocol begins with; none: the figure is drawn in cells.
+  const auto pictureStart = [](std::string_view protocol) -> std::string_view {
+    if (protocol == "sixel") return "\x1bP";
+    if (protocol == "kitty") return "\x1b_Ga=T";
+    return "";
   };
-  const Case cases[] = {
-      {"tmux", terminal_answers::kTmux, ""},
-      {"a terminal that answers nothing", "", ""},
-      {"xterm as a VT340", terminal_answers::kXtermAsVt340, "\x1bP"},
-      {"kitty", terminal_answers::kKitty, "\x1b_Ga=T"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ProgramOnPty program({.rows = 26, .answers = c.answers});
+  for (const terminal_answers::TerminalAtStart& terminal : terminal_answers::kTerminals) {
+    SCOPED_TRACE(terminal.name);
+    ProgramOnPty program({.rows = 26, .answers = terminal.answers});
     reachMenu(program);
     program.type("4");
     ASSERT_TRUE(program.waitForText("Press C or E to continue"));
     program.type("E");
-    if (c.pictureStart.empty()) {
+    if (pictureStart(terminal.pictures).empty()) {
       ASSERT_TRUE(program.waitForText("Press any key to continue"));
       EXPECT_EQ(occurrences(program.output(), "\x1bP"), 0u);
       EXPECT_EQ(occurrences(program.output(), "\x1b_Ga=T"), 0u);
     } else {
-      EXPECT_TRUE(program.waitForOutput(c.pictureStart));
+      EXPECT_TRUE(program.waitForOutput(pictureStart(terminal.pictures)));
     }
   }
 }

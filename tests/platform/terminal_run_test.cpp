@@ -140,18 +140,9 @@ TEST(TerminalRun, WaitsInATooSmallTerminalWithTheKeysTypedUntilItIsLargeEnough) 
 }
 
 TEST(TerminalRun, TracesEachWaitForAKeyAndThePicturesTheTerminalWasFoundToShow) {
-  const struct {
-    const char* name;
-    std::string_view answers;  // to the start's questions, in one piece
-    const char* pictures;
-  } cases[] = {
-      {"a terminal that answers nothing", "", "none"},
-      {"xterm as a VT340", terminal_answers::kXtermAsVt340, "sixel"},
-      {"kitty", terminal_answers::kKitty, "kitty"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    ProgramOnPty program({.rows = 26, .answers = c.answers});
+  for (const terminal_answers::TerminalAtStart& terminal : terminal_answers::kTerminals) {
+    SCOPED_TRACE(terminal.name);
+    ProgramOnPty program({.rows = 26, .answers = terminal.answers});
     // The opening, the title, the menu, the adapter question, the first
     // sixteen-colour figure: one wait each, after each key.
     ASSERT_TRUE(program.waitForWait(0)) << program.trace().text();
@@ -159,7 +150,7 @@ TEST(TerminalRun, TracesEachWaitForAKeyAndThePicturesTheTerminalWasFoundToShow) 
       SCOPED_TRACE(key);
       ASSERT_TRUE(program.typeAndWait(key)) << program.trace().text();
     }
-    EXPECT_EQ(program.trace().pictureProtocol().value_or("no picture line"), c.pictures);
+    EXPECT_EQ(program.trace().pictureProtocol().value_or("no picture line"), terminal.pictures);
   }
 }
 
