@@ -216,7 +216,7 @@ export function snapshotOf(script) {
   if (!snap || !fs.existsSync(snap)) skip('no snapshot tool (AXIOMATICA_SNAP)');
   const out = fs.mkdtempSync(path.join(os.tmpdir(), 'axiomatica-snap-'));
   try {
-    execFileSync(snap, ['--keys', script, '--out', out]);
+    execFileSync(snap, ['--keys', script, '--out', out], { timeout: kPatience, killSignal: 'SIGKILL' });
     const last = fs.readdirSync(out).filter((name) => name.endsWith('.png')).sort().pop();
     return {
       png: fs.readFileSync(path.join(out, last)).toString('base64'),

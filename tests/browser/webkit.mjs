@@ -33,11 +33,19 @@ function ended(child) {
   return child.exitCode !== null || child.signalCode !== null;
 }
 
+// Asks the child to end, and kills it where it has not ended within the
+// patience.
 async function stop(child) {
   if (ended(child)) return;
   const exited = new Promise((resolve) => child.once('exit', resolve));
   child.kill();
-  await exited;
+  let timer;
+  const late = new Promise((resolve) => { timer = setTimeout(resolve, kPatience, 'late'); });
+  if (await Promise.race([exited, late]) === 'late') {
+    child.kill('SIGKILL');
+    await exited;
+  }
+  clearTimeout(timer);
 }
 
 async function startDisplay() {
