@@ -16,11 +16,7 @@ TEST(TerminalRun, LeavesTheTerminalAsItWasAfterChoiceNine) {
   reachMenu(program);
   EXPECT_TRUE(program.screen().onAlternateScreen());
   program.type("9");
-  const int status = program.wait();
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  program.expectModesAsBefore();
-  program.expectScreenLeft();
+  program.expectEndsCleanly(0);
 }
 
 TEST(TerminalRun, RestoresTheTerminalAndEndsWith128PlusTheSignal) {
@@ -29,11 +25,7 @@ TEST(TerminalRun, RestoresTheTerminalAndEndsWith128PlusTheSignal) {
     ProgramOnPty program;
     reachMenu(program);
     program.send(signal);
-    const int status = program.wait();
-    ASSERT_TRUE(WIFEXITED(status)) << status;
-    EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
-    program.expectModesAsBefore();
-    program.expectScreenLeft();
+    program.expectEndsCleanly(128 + signal);
   }
 }
 
@@ -117,11 +109,7 @@ TEST(TerminalRun, LeavesTheTerminalAsItWasAfterABreakInLineInput) {
   ASSERT_TRUE(program.typeAndWait("s\x03", 2));
   ASSERT_TRUE(program.waitForText("Hit any key to return to system"));
   program.type("x");
-  const int status = program.wait();
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  EXPECT_EQ(WEXITSTATUS(status), 130);
-  program.expectModesAsBefore();
-  program.expectScreenLeft();
+  program.expectEndsCleanly(130);
 }
 
 TEST(TerminalRun, WaitsInATooSmallTerminalWithTheKeysTypedUntilItIsLargeEnough) {

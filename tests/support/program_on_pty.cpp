@@ -243,6 +243,14 @@ void ProgramOnPty::expectScreenLeft() const {
   EXPECT_TRUE(screen_.cursorVisible());
 }
 
+void ProgramOnPty::expectEndsCleanly(int expectedStatus) {
+  const int status = wait();
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), expectedStatus);
+  expectModesAsBefore();
+  expectScreenLeft();
+}
+
 bool ProgramOnPty::readSome(int timeoutMs) {
   std::string bytes;
   const bool more = readInto(bytes, timeoutMs);

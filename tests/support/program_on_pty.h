@@ -91,6 +91,9 @@ class ProgramOnPty {
   void expectModesAsBefore() const;
   void expectRawMode() const;
   void expectScreenLeft() const;
+  // Waits for the program to end and expects it to exit with `status`, the
+  // terminal's modes as before and the program's screen left.
+  void expectEndsCleanly(int status);
 
  private:
   bool readSome(int timeoutMs);
