@@ -67,15 +67,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool fromCorner = protocol == PictureProtocol::Sixel && terminal.rows <= placementIn(terminal).top + kRows;
   const TerminalPixelSize limit = protocol == PictureProtocol::Sixel ? largest : TerminalPixelSize{};
   const bool mayShow = protocol != PictureProtocol::None && fits && (!fromCorner || sixelDisplayMode) &&
-                       !pictureLayoutFor(cell, {frame.width, frame.height}, limit).empty();
+                       !pictureLayoutFor(cell, {frame.width(), frame.height()}, limit).empty();
   if (fromCorner) {
     require(pictures(first) <= (mayShow ? 1u : 0u));
   } else {
     require(pictures(first) == (mayShow ? 1u : 0u));
   }
 
-  const int x = in.next16() % frame.width;
-  const int y = in.next16() % frame.height;
+  const int x = in.next16() % frame.width();
+  const int y = in.next16() % frame.height();
   frame.pixel(x, y) = mode == DisplayMode::Cga ? 15 - frame.pixel(x, y) : (frame.pixel(x, y) + 1) & 15;
   require(pictures(show(terminal)) <= 1);
 

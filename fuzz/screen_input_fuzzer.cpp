@@ -41,11 +41,11 @@ Size sizeOf(DisplayMode mode) {
 
 void checkFrame(const Frame& frame, bool withPixels) {
   require(frame.mode == DisplayMode::Text || frame.mode == DisplayMode::Cga || frame.mode == DisplayMode::Ega);
-  require(frame.cells != nullptr && frame.font != nullptr);
+  require(frame.cells != nullptr);
   require(frame.cursor.row >= 1 && frame.cursor.row <= kRows);
   require(frame.cursor.column >= 1 && frame.cursor.column <= kColumns);
   const Size size = sizeOf(frame.mode);
-  require(frame.width == size.width && frame.height == size.height);
+  require(frame.width() == size.width && frame.height() == size.height);
   // The loops gather stray bits instead of branching, so that the checks do
   // not swamp the coverage of the code under test.
   unsigned strayColorBits = 0;
@@ -58,7 +58,7 @@ void checkFrame(const Frame& frame, bool withPixels) {
   }
   require(frame.pixels != nullptr);
   if (!withPixels) return;
-  const int count = frame.width * frame.height;
+  const int count = frame.width() * frame.height();
   unsigned strayPixels = 0;
   if (frame.mode == DisplayMode::Cga) {
     for (int i = 0; i < count; ++i) strayPixels |= frame.pixels[i] * (15u - frame.pixels[i]);  // 0 or 15 only

@@ -42,13 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     cell.foreground = colors & 15;
     cell.background = (colors >> 4) & 7;
   }
-  Frame frame = frameOfMode(mode);
+  Frame frame;
+  frame.mode = mode;
   frame.cells = cells.data();
   frame.cursor = {1 + in.next() % kRows, 1 + in.next() % kColumns, (in.next() & 1) != 0, (in.next() & 1) != 0};
   std::vector<std::uint8_t> pixels;
   if (mode != DisplayMode::Text) {
     // Runs of one colour, as figures are drawn.
-    pixels.resize(static_cast<std::size_t>(frame.width * frame.height));
+    pixels.resize(static_cast<std::size_t>(frame.width() * frame.height()));
     for (std::size_t i = 0; i < pixels.size();) {
       const std::uint8_t run = in.next();
       const std::uint8_t color = mode == DisplayMode::Cga ? (run & 1 ? 15 : 0) : run & 15;

@@ -144,7 +144,6 @@ function startAxiomaticaPage() {
         }
       },
     };
-    window.axiomatica = module;
     createAxiomatica(module).catch((reason) => {
       if (!running) failed(reason);
     });

@@ -9,14 +9,14 @@ Picture renderPicture(const Frame& frame) {
 }
 
 void renderPicture(const Frame& frame, Picture& into) {
-  into.width = frame.width;
-  into.height = frame.height;
-  into.pixels.resize(static_cast<std::size_t>(frame.width) * frame.height);
+  into.width = frame.width();
+  into.height = frame.height();
+  into.pixels.resize(static_cast<std::size_t>(frame.width()) * frame.height());
   if (frame.mode != DisplayMode::Text) {
     for (std::size_t i = 0; i < into.pixels.size(); ++i) into.pixels[i] = kPalette[frame.pixels[i] & 15];
     return;
   }
-  const Font& font = *frame.font;
+  const Font& font = frame.font();
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
       const Cell& cell = frame.cell(row, column);

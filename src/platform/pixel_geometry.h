@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screen/display_mode.h"
 #include "screen/rectangles.h"
 
 // A terminal's own pixels, in which its cells and the pictures drawn over them
@@ -14,17 +15,17 @@ struct DrawablePixels {};
 using DrawablePixelSize = PixelSizeIn<DrawablePixels>;
 using DrawablePixelRect = PixelRectIn<DrawablePixels>;
 
-// The largest 4:3 rectangle in `size`, centred: where a PC screen shows with
-// the shape its circles were drawn for.
+// The largest rectangle of the screen's shape (kScreenAspect, 4:3) in `size`,
+// centred: where a PC screen shows with the shape its circles were drawn for.
 template <typename Space>
 constexpr PixelRectIn<Space> fourByThreeIn(PixelSizeIn<Space> size) {
   PixelRectIn<Space> area;
-  if (size.width * 3 >= size.height * 4) {
+  if (size.width * kScreenAspect.down >= size.height * kScreenAspect.across) {
     area.height = size.height;
-    area.width = size.height * 4 / 3;
+    area.width = kScreenAspect.widthFor(size.height);
   } else {
     area.width = size.width;
-    area.height = size.width * 3 / 4;
+    area.height = kScreenAspect.heightFor(size.width);
   }
   area.x = (size.width - area.width) / 2;
   area.y = (size.height - area.height) / 2;

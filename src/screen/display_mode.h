@@ -9,6 +9,17 @@ enum class DisplayMode { Text, Cga, Ega };
 inline constexpr int kRows = 25;
 inline constexpr int kColumns = 80;
 
+// The shape of the PC screen, which the picture of every mode fills: four
+// wide by three high, so that the pixels of each mode are taller than wide.
+struct Aspect {
+  int across;
+  int down;
+
+  constexpr int heightFor(int width) const { return width * down / across; }
+  constexpr int widthFor(int height) const { return height * across / down; }
+};
+inline constexpr Aspect kScreenAspect{4, 3};
+
 // What a display mode is: the size of its character cells, which make its
 // picture, the glyphs they show, and the colour text takes when none is set.
 struct ModeFacts {
@@ -20,10 +31,10 @@ struct ModeFacts {
   constexpr int width() const { return kColumns * cellWidth; }
   constexpr int height() const { return kRows * cellHeight; }
   // The height of a circle against its width, of 256, that draws it round when
-  // the picture fills a 4:3 screen (pixels are taller than wide).
+  // the picture fills the screen.
   constexpr int circleAspect() const {
-    const int across = 3 * width();
-    return (256 * 4 * height() + across / 2) / across;
+    const int across = kScreenAspect.down * width();
+    return (256 * kScreenAspect.across * height() + across / 2) / across;
   }
 };
 

@@ -6,16 +6,6 @@
 
 #include "screen/cp437.h"
 
-Frame frameOfMode(DisplayMode mode) {
-  const ModeFacts& facts = factsOf(mode);
-  Frame frame;
-  frame.mode = mode;
-  frame.width = facts.width();
-  frame.height = facts.height();
-  frame.font = &facts.font();
-  return frame;
-}
-
 namespace {
 
 // Rows are compared as bytes: a backend asks at every poll of the keyboard.
@@ -60,26 +50,18 @@ bool sameCursorShown(const TextCursor& a, const TextCursor& b) {
 
 }  // namespace
 
-KeptFrame::KeptFrame(DisplayMode mode) {
-  const Frame blank = frameOfMode(mode);
-  this->mode = mode;
-  width = blank.width;
-  height = blank.height;
-  font = blank.font;
-  if (mode != DisplayMode::Text) pixels.assign(static_cast<std::size_t>(width) * height, 0);
+KeptFrame::KeptFrame(DisplayMode mode) : mode(mode) {
+  if (mode != DisplayMode::Text) pixels.assign(static_cast<std::size_t>(width()) * height(), 0);
 }
 
 void KeptFrame::keep(const Frame& frame) {
   mode = frame.mode;
   std::copy(frame.cells, frame.cells + kCellCount, cells.begin());
   cursor = frame.cursor;
-  width = frame.width;
-  height = frame.height;
-  font = frame.font;
   if (frame.mode == DisplayMode::Text || frame.pixels == nullptr) {
     pixels.clear();
   } else {
-    pixels.assign(frame.pixels, frame.pixels + static_cast<std::size_t>(frame.width) * frame.height);
+    pixels.assign(frame.pixels, frame.pixels + static_cast<std::size_t>(frame.width()) * frame.height());
   }
 }
 
@@ -89,9 +71,6 @@ Frame KeptFrame::view() const {
   frame.cells = cells.data();
   frame.cursor = cursor;
   frame.pixels = pixels.empty() ? nullptr : pixels.data();
-  frame.width = width;
-  frame.height = height;
-  frame.font = font;
   return frame;
 }
 
@@ -99,15 +78,14 @@ FrameChange KeptFrame::changeTo(const Frame& next) const {
   FrameChange change;
   change.cursor = !sameCursorShown(cursor, next.cursor);
   const bool nextHasPixels = next.mode != DisplayMode::Text && next.pixels != nullptr;
-  if (next.mode != mode || next.width != width || next.height != height || next.font != font ||
-      nextHasPixels != !pixels.empty()) {
+  if (next.mode != mode || nextHasPixels != !pixels.empty()) {
     change.layout = true;
     change.cells = {1, 1, kRows, kColumns};
-    if (nextHasPixels) change.pixels = {0, 0, next.width, next.height};
+    if (nextHasPixels) change.pixels = {0, 0, next.width(), next.height()};
     return change;
   }
   change.cells = changedCells(cells, next.cells);
-  if (nextHasPixels) change.pixels = changedPixels(pixels, next.pixels, width, height);
+  if (nextHasPixels) change.pixels = changedPixels(pixels, next.pixels, width(), height());
   return change;
 }
 
@@ -133,7 +111,8 @@ FrameChange FrameTracker::show(const Frame& next) {
     FrameChange everything;
     everything.layout = true;
     everything.cells = {1, 1, kRows, kColumns};
-    if (next.mode != DisplayMode::Text && next.pixels != nullptr) everything.pixels = {0, 0, next.width, next.height};
+    if (next.mode != DisplayMode::Text && next.pixels != nullptr)
+      everything.pixels = {0, 0, next.width(), next.height()};
     everything.cursor = next.cursor.visible;
     return everything;
   }

@@ -42,20 +42,18 @@ struct Frame {
   // The graphics modes: palette indices, width * height, row-major. The
   // two-colour mode holds only 0 and 15.
   const std::uint8_t* pixels = nullptr;
-  int width = factsOf(DisplayMode::Text).width();  // native pixels of the mode
-  int height = factsOf(DisplayMode::Text).height();
-  const Font* font = nullptr;  // the glyphs of the mode's character cells
 
+  // The mode's native size in pixels and the glyphs of its character cells.
+  int width() const { return factsOf(mode).width(); }
+  int height() const { return factsOf(mode).height(); }
+  const Font& font() const { return factsOf(mode).font(); }
   const Cell& cell(int row, int column) const { return cells[cellIndex(row, column)]; }
 };
 
-// A frame of `mode` with that mode's native size and font; the cells and
-// pixels are the caller's to point at.
-Frame frameOfMode(DisplayMode mode);
-
-// How a frame differs from a kept one, as far as anyone can see. A new mode,
-// size or font changes everything; otherwise `cells` and `pixels` bound what
-// differs. A hidden cursor shows nothing, wherever it stands.
+// How a frame differs from a kept one, as far as anyone can see. A new mode
+// (and with it a new size and font) changes everything; otherwise `cells` and
+// `pixels` bound what differs. A hidden cursor shows nothing, wherever it
+// stands.
 struct FrameChange {
   bool layout = false;
   CellRect cells;    // whose characters or colours differ
@@ -73,15 +71,12 @@ struct FrameChange {
 // as a frame through view(), which stays valid while the copy is unchanged;
 // `changeTo` says what another frame changes, and two kept frames are equal
 // when they show the same picture with the same cursor. The members may be
-// edited in place (tests build pictures so); the sizes stay the mode's.
+// edited in place (tests build pictures so); the sizes are the mode's.
 struct KeptFrame {
   DisplayMode mode = DisplayMode::Text;
   std::array<Cell, kCellCount> cells{};
   TextCursor cursor;
   std::vector<std::uint8_t> pixels;  // palette indices; empty in the text mode
-  int width = 0;
-  int height = 0;
-  const Font* font = nullptr;
 
   // A blank frame of `mode`: grey blanks on black, black pixels.
   explicit KeptFrame(DisplayMode mode = DisplayMode::Text);
@@ -92,10 +87,13 @@ struct KeptFrame {
   Frame view() const;
   FrameChange changeTo(const Frame& next) const;
 
+  int width() const { return factsOf(mode).width(); }
+  int height() const { return factsOf(mode).height(); }
+  const Font& font() const { return factsOf(mode).font(); }
   const Cell& cell(int row, int column) const { return cells[cellIndex(row, column)]; }
   Cell& cell(int row, int column) { return cells[cellIndex(row, column)]; }
-  std::uint8_t pixel(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
-  std::uint8_t& pixel(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  std::uint8_t pixel(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width() + x]; }
+  std::uint8_t& pixel(int x, int y) { return pixels[static_cast<std::size_t>(y) * width() + x]; }
   // Row `row` (1-25) as its 80 CP437 codes; in a graphics mode the characters
   // last printed into the cells.
   std::string row(int row) const;

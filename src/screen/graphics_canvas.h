@@ -2,49 +2,12 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
-#include <string>
-#include <utility>
 #include <vector>
 
 #include "screen/adapter.h"
+#include "screen/canvas_geometry.h"
 #include "screen/display_mode.h"
-
-// A failing canvas operation; the Screen turns it into the fatal error report.
-struct ScreenFault {
-  std::string message;  // "Illegal function call" or "Overflow"
-};
-
-struct PixelPoint {
-  int x = 0;
-  int y = 0;
-  friend bool operator==(PixelPoint, PixelPoint) = default;
-};
-
-// Inclusive on both corners, in physical pixels of the screen.
-struct Viewport {
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-
-  bool contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
-  // Where the last point goes after the viewport is set or cleared.
-  PixelPoint centre() const { return {x1 + (x2 - x1 + 1) / 2, y1 + (y2 - y1 + 1) / 2}; }
-  friend bool operator==(Viewport, Viewport) = default;
-};
-
-// A rectangle of the world, in the program's single precision.
-struct WorldRect {
-  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  friend bool operator==(WorldRect, WorldRect) = default;
-};
-
-// `rect` with each pair of corners swapped where the first is larger (a NaN
-// stays where it is), for the calls that take the corners in either order.
-template <typename Rect>
-Rect ordered(Rect rect) {
-  if (rect.x1 > rect.x2) std::swap(rect.x1, rect.x2);
-  if (rect.y1 > rect.y2) std::swap(rect.y1, rect.y2);
-  return rect;
-}
+#include "screen/screen_fault.h"
 
 // What one drawCircle may change from the defaults; angles in radians. The
 // members have initialisers so that a caller may name only some of them.

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "screen/graphics_canvas.h"
+#include "screen/canvas_geometry.h"
 
 // The Bresenham line from `from` to `to`, both end pixels included: plot(x, y)
 // is called for each of its pixels that lies inside `clip` (corners inclusive).

@@ -28,7 +28,8 @@ DisplayMode Screen::mode() const {
 }
 
 Frame Screen::frame() const {
-  Frame f = frameOfMode(mode());
+  Frame f;
+  f.mode = mode();
   f.cells = cells_.data();
   f.cursor = TextCursor{row_, std::min(column_, kColumns), cursorShown_, insertMode_};
   if (canvas_.active()) f.pixels = canvas_.pixels().data();

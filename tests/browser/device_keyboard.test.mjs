@@ -4,7 +4,7 @@
 
 import assert from 'node:assert/strict';
 
-import { Program, run, withBrowser } from './harness.mjs';
+import { kPatience, Program, run, withBrowser } from './harness.mjs';
 
 const kPrompt = '  Enter angle in degrees for sine ';
 const kLongestLine = 255;
@@ -30,7 +30,7 @@ run(() => withBrowser(async (browser, url) => {
     await program.session.send('Input.insertText', { text: 'cos' });
     await program.untilWaitingForKey();
     await program.page.waitForFunction((row) => Array.from(document.querySelectorAll('#text div'))
-      .some((line) => line.textContent.trimEnd() === row), { timeout: 60_000 }, `${kPrompt}cos`);
+      .some((line) => line.textContent.trimEnd() === row), { timeout: kPatience }, `${kPrompt}cos`);
     assert.equal(promptRow(await program.rows()), `${kPrompt}cos`);
     assert.deepEqual(program.errors, []);
     await program.page.close();
@@ -47,7 +47,7 @@ run(() => withBrowser(async (browser, url) => {
   assert.ok(pasted, 'the browser took the paste');
   await program.untilWaitingForKey();
   await program.page.waitForFunction((wanted) => Array.from(document.querySelectorAll('#text div'))
-    .map((row) => row.textContent).join('').split('1').length - 1 >= wanted, { timeout: 60_000 },
+    .map((row) => row.textContent).join('').split('1').length - 1 >= wanted, { timeout: kPatience },
   countOf(before, '1') + kLongestLine);
   const after = await program.rows();
   assert.equal(countOf(after, '1') - countOf(before, '1'), kLongestLine);

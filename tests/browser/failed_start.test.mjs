@@ -4,7 +4,7 @@
 
 import assert from 'node:assert/strict';
 
-import { run, withBrowser } from './harness.mjs';
+import { kPatience, run, withBrowser } from './harness.mjs';
 
 // The smallest module that needs an import the program's script lacks.
 const kOtherVersion = Buffer.from([0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00, 0x01, 0x04, 0x01, 0x60, 0x00, 0x00,
@@ -49,7 +49,7 @@ run(() => withBrowser(async (browser, url) => {
       }
     });
     await page.goto(url);
-    await page.waitForFunction(() => !document.getElementById('failed').hidden, { timeout: 60_000 });
+    await page.waitForFunction(() => !document.getElementById('failed').hidden, { timeout: kPatience });
     assert.equal(await page.$eval('#failed-text', (text) => text.textContent), sentence, name);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'reload', name);
     await context.close();

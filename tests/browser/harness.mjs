@@ -10,11 +10,10 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 
-import { cpuSecondsOfTrees, skip } from './system.mjs';
+import { cpuSecondsOfTrees, kPatience, skip } from './system.mjs';
 
-export { skip };
+export { kPatience, skip };
 
-const kPatience = 60_000;  // for a busy machine, not a measure of speed
 const kEngines = ['chromium', 'firefox', 'webkit'];
 
 export const engine = process.env.AXIOMATICA_BROWSER || 'chromium';
@@ -222,7 +221,7 @@ export function snapshotOf(script) {
   if (!snap || !fs.existsSync(snap)) skip('no snapshot tool (AXIOMATICA_SNAP)');
   const out = fs.mkdtempSync(path.join(os.tmpdir(), 'axiomatica-snap-'));
   try {
-    execFileSync(snap, ['--keys', script, '--out', out]);
+    execFileSync(snap, ['--keys', script, '--out', out], { timeout: kPatience, killSignal: 'SIGKILL' });
     const last = fs.readdirSync(out).filter((name) => name.endsWith('.png')).sort().pop();
     return {
       png: fs.readFileSync(path.join(out, last)).toString('base64'),

@@ -7,9 +7,8 @@
 
 import assert from 'node:assert/strict';
 
-import { comparePicture, Program, run, snapshotOf, withBrowser } from './harness.mjs';
+import { comparePicture, kPatience, Program, run, snapshotOf, withBrowser } from './harness.mjs';
 
-const kPatience = 60_000;
 const kPlaneKeys = 'a a 2 a a E a a a a a a';
 const kPlaneLink = 'j:aa2aaEa(6)';
 const kPlaneTitle = 'Axiomatica - Geometry on a Plane - page 10';

@@ -1,11 +1,21 @@
 // What the browser tests ask of the system they run on: programs on PATH, a
-// free port, and the CPU time a browser's processes have used.
+// free port, the CPU time a browser's processes have used, and how long to
+// wait.
 
 import fs from 'node:fs';
 import net from 'node:net';
 import path from 'node:path';
 
 export const kSkipped = 77;
+
+// In ms: how long a test waits for the page, a browser or a display before it
+// gives up, the same patience as the other tests', read from their header.
+export const kPatience = (() => {
+  const header = fs.readFileSync(new URL('../support/patience.h', import.meta.url), 'utf8');
+  const seconds = /kPatience\{(\d+)\}/.exec(header);
+  if (!seconds) throw new Error('tests/support/patience.h gives no kPatience{SECONDS}');
+  return Number(seconds[1]) * 1000;
+})();
 
 // Ends a test that cannot run here with status 77, which CTest reports as
 // skipped.

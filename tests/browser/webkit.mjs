@@ -7,12 +7,11 @@
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 
-import { findOnPath, freePort, skip } from './system.mjs';
+import { findOnPath, freePort, kPatience, skip } from './system.mjs';
 import { WebDriverSession } from './webdriver.mjs';
 
 export const name = 'webkit';
 
-const kPatience = 60_000;  // for a cold, busy machine, not a measure of speed
 const kPoll = 25;  // ms between two looks at the page's state while waiting on it
 const kScreen = '2560x1600x24';  // room for a window of 960x720 CSS pixels at a scale of 2
 
@@ -34,11 +33,19 @@ function ended(child) {
   return child.exitCode !== null || child.signalCode !== null;
 }
 
+// Asks the child to end, and kills it where it has not ended within the
+// patience.
 async function stop(child) {
   if (ended(child)) return;
   const exited = new Promise((resolve) => child.once('exit', resolve));
   child.kill();
-  await exited;
+  let timer;
+  const late = new Promise((resolve) => { timer = setTimeout(resolve, kPatience, 'late'); });
+  if (await Promise.race([exited, late]) === 'late') {
+    child.kill('SIGKILL');
+    await exited;
+  }
+  clearTimeout(timer);
 }
 
 async function startDisplay() {
@@ -149,7 +156,7 @@ class WebKitPage {
 
   // While a navigation swaps the page's process WebKit can lose a script's
   // answer ("Could not parse script result"): the wait looks again.
-  async waitForFunction(script, { timeout = 30_000 } = {}, ...args) {
+  async waitForFunction(script, { timeout = kPatience } = {}, ...args) {
     return until(async () => {
       try {
         return (await this.evaluate(script, ...args)) || undefined;
@@ -198,15 +205,20 @@ class UnsupportedOperation extends Error {
   }
 }
 
-// What puppeteer gives and WebKit's WebDriver does not fails as puppeteer's
-// own unsupported operations do, and the test says it skipped.
-function withTheRestUnsupported(object, what) {
+// The parts of puppeteer that WebKit's WebDriver cannot give fail as
+// puppeteer's own unsupported operations do, and the test says it skipped;
+// any other method the shim lacks fails the test, so that a test that starts
+// using a new call is not quietly skipped here.
+function withKnownLimits(object, what, unsupported) {
   return new Proxy(object, {
     get(target, property, receiver) {
       if (property in target || typeof property === 'symbol' || property === 'then') {
         return Reflect.get(target, property, receiver);
       }
-      return () => { throw new UnsupportedOperation(`${what}.${property}() through WebKitWebDriver`); };
+      if (unsupported.includes(property)) {
+        return () => { throw new UnsupportedOperation(`${what}.${property}() through WebKitWebDriver`); };
+      }
+      throw new Error(`the WebKit shim has no ${what}.${String(property)}: give it one, or name it as unsupported`);
     },
   });
 }
@@ -227,7 +239,7 @@ async function openPage(display, { width, height, deviceScaleFactor = 1, isMobil
     if (innerWidth !== width || innerHeight !== height) {
       await session.setWindowRect(2 * width - innerWidth, 2 * height - innerHeight);
     }
-    return withTheRestUnsupported(new WebKitPage(session, driver, served, closed), 'page');
+    return withKnownLimits(new WebKitPage(session, driver, served, closed), 'page', ['emulateMediaFeatures']);
   } catch (error) {
     await stop(driver);
     throw error;
@@ -241,14 +253,14 @@ export async function launch(served) {
   served.preload(recordErrors);
   const { xvfb, display } = await startDisplay();
   const pages = new Set();
-  const browser = withTheRestUnsupported({
+  const browser = withKnownLimits({
     version: async () => 'WebKitGTK MiniBrowser',
     async newPage(viewport) {
       const page = await openPage(display, viewport, served, (closed) => pages.delete(closed));
       pages.add(page);
       return page;
     },
-  }, 'browser');
+  }, 'browser', ['createBrowserContext']);
   return {
     browser,
     processIds: () => [...pages].map((page) => page.driver.pid),

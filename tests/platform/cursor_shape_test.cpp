@@ -4,31 +4,27 @@
 
 #include <vector>
 
-#include "screen/font.h"
-
 namespace {
 
 TEST(CursorShape, UnderlineOrHalfBlockInTheCellOfEachMode) {
   struct Case {
     const char* name;
-    DisplayMode mode;
-    const Font& font;
+    DisplayMode mode;  // whose cell, and with it the shape
     TextCursor cursor;
     PixelRect expected;
   };
   const Case cases[] = {
-      {"text mode underline on lines 13-14", DisplayMode::Text, textModeFont(), {1, 1, true, false}, {0, 13, 9, 2}},
-      {"text mode insert block, lower half", DisplayMode::Text, textModeFont(), {25, 80, true, true}, {711, 392, 9, 8}},
-      {"two-colour mode underline on lines 6-7", DisplayMode::Cga, cgaFont(), {3, 2, true, false}, {8, 22, 8, 2}},
-      {"sixteen-colour mode underline on lines 11-12", DisplayMode::Ega, egaFont(), {2, 1, true, false}, {0, 25, 8, 2}},
-      {"sixteen-colour mode insert block", DisplayMode::Ega, egaFont(), {25, 80, true, true}, {632, 343, 8, 7}},
-      {"hidden outside line input", DisplayMode::Text, textModeFont(), {5, 5, false, false}, {0, 0, 0, 0}},
+      {"text mode underline on lines 13-14", DisplayMode::Text, {1, 1, true, false}, {0, 13, 9, 2}},
+      {"text mode insert block, lower half", DisplayMode::Text, {25, 80, true, true}, {711, 392, 9, 8}},
+      {"two-colour mode underline on lines 6-7", DisplayMode::Cga, {3, 2, true, false}, {8, 22, 8, 2}},
+      {"sixteen-colour mode underline on lines 11-12", DisplayMode::Ega, {2, 1, true, false}, {0, 25, 8, 2}},
+      {"sixteen-colour mode insert block", DisplayMode::Ega, {25, 80, true, true}, {632, 343, 8, 7}},
+      {"hidden outside line input", DisplayMode::Text, {5, 5, false, false}, {0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Frame frame;
     frame.mode = c.mode;
-    frame.font = &c.font;
     frame.cursor = c.cursor;
     EXPECT_EQ(cursorShape(frame), c.expected);
   }
@@ -39,11 +35,9 @@ TEST(CursorShape, TakesTheForegroundOfItsCellInTextAndWhiteInGraphics) {
   cells[(2 - 1) * kColumns + (3 - 1)] = Cell{' ', 14, 1};
   Frame frame;
   frame.cells = cells.data();
-  frame.font = &textModeFont();
   frame.cursor = {2, 3, true, false};
   EXPECT_EQ(cursorInk(frame), kPalette[14]);
   frame.mode = DisplayMode::Ega;
-  frame.font = &egaFont();
   EXPECT_EQ(cursorInk(frame), kPalette[15]);
 }
 

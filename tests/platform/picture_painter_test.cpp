@@ -28,15 +28,16 @@ const PictureTerminal kKitty{"kitty", PictureProtocol::Kitty, {80, 25}, {8, 19}}
 // heading printed into the picture, and the prompt on row 25.
 KeptFrame figurePage(DisplayMode mode = DisplayMode::Ega) {
   KeptFrame page(mode);
-  for (int x = 0; x < page.width; ++x) {
-    page.pixel(x, x * page.height / page.width) = static_cast<std::uint8_t>(mode == DisplayMode::Ega ? 1 + x % 15 : 15);
-    page.pixel(x, page.height - 1 - x * page.height / page.width) = mode == DisplayMode::Ega ? 14 : 15;
+  for (int x = 0; x < page.width(); ++x) {
+    page.pixel(x, x * page.height() / page.width()) =
+        static_cast<std::uint8_t>(mode == DisplayMode::Ega ? 1 + x % 15 : 15);
+    page.pixel(x, page.height() - 1 - x * page.height() / page.width()) = mode == DisplayMode::Ega ? 14 : 15;
   }
   return page;
 }
 
 void print(KeptFrame& page, int row, int column, std::string_view text) {
-  const Font& font = *page.font;
+  const Font& font = page.font();
   for (char c : text) {
     const auto code = static_cast<std::uint8_t>(c);
     page.cell(row, column).code = code;
@@ -52,7 +53,8 @@ void print(KeptFrame& page, int row, int column, std::string_view text) {
 void expectShowsPicture(const PixelTerminal& terminal, const KeptFrame& page, const PictureTerminal& terminalKind,
                         TerminalPixelSize largest = {}, std::optional<TerminalPixelSize> fromCorner = {}) {
   const Frame frame = page.view();
-  const PictureLayout layout = pictureLayoutFor(terminalKind.cell, {frame.width, frame.height}, largest, fromCorner);
+  const PictureLayout layout =
+      pictureLayoutFor(terminalKind.cell, {frame.width(), frame.height()}, largest, fromCorner);
   const IndexedImage image = terminalPictureOf(frame, layout);
   const Placement placement = placementIn(terminalKind.size);
   const int left = (placement.left + layout.cells.column - 1) * terminalKind.cell.width;

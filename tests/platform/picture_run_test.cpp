@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "support/program_on_pty.h"
+#include "support/terminal_answers.h"
 
 // The real program on a pseudo-terminal that answers its start-up questions
 // as a given terminal does: pictures go only to a terminal that said it can
@@ -21,40 +22,32 @@ std::size_t occurrences(std::string_view text, std::string_view part) {
 }
 
 TEST(PicturesOnAPty, OnlyATerminalThatSaysItCanIsSentPictures) {
-  struct Case {
-    const char* name;
-    std::string_view answers;
-    std::string_view pictureStart;  // empty: the figure is drawn in cells
+  // The bytes a picture of each protocol begins with; none: the figure is drawn in cells.
+  const auto pictureStart = [](std::string_view protocol) -> std::string_view {
+    if (protocol == "sixel") return "\x1bP";
+    if (protocol == "kitty") return "\x1b_Ga=T";
+    return "";
   };
-  const Case cases[] = {
-      {"tmux", "\x1b[?1;2c", ""},
-      {"a terminal that answers nothing", "", ""},
-      {"xterm as a VT340", "\x1b[6;20;10t\x1b[?63;1;2;4;6;9;15;16;22;28c", "\x1bP"},
-      {"kitty", "\x1b[6;20;10t\x1b_Gi=31;OK\x1b\\\x1b[?62;c", "\x1b_Ga=T"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ProgramOnPty program(ProgramOnPty::Options{.rows = 26});
-    ASSERT_TRUE(program.waitForOutput("\x1b[c"));
-    program.type(c.answers);
+  for (const terminal_answers::TerminalAtStart& terminal : terminal_answers::kTerminals) {
+    SCOPED_TRACE(terminal.name);
+    ProgramOnPty program({.rows = 26, .answers = terminal.answers});
     reachMenu(program);
     program.type("4");
     ASSERT_TRUE(program.waitForText("Press C or E to continue"));
     program.type("E");
-    if (c.pictureStart.empty()) {
+    if (pictureStart(terminal.pictures).empty()) {
       ASSERT_TRUE(program.waitForText("Press any key to continue"));
       EXPECT_EQ(occurrences(program.output(), "\x1bP"), 0u);
       EXPECT_EQ(occurrences(program.output(), "\x1b_Ga=T"), 0u);
     } else {
-      EXPECT_TRUE(program.waitForOutput(c.pictureStart));
+      EXPECT_TRUE(program.waitForOutput(pictureStart(terminal.pictures)));
     }
   }
 }
 
-// The program in kitty at a figure page, its picture shown.
+// The program in kitty at a figure page, its picture shown; started with
+// kittysAnswers.
 void reachKittyPicture(ProgramOnPty& program) {
-  ASSERT_TRUE(program.waitForOutput("\x1b[c"));
-  program.type("\x1b[6;20;10t\x1b_Gi=31;OK\x1b\\\x1b[?62;c");
   reachMenu(program);
   program.type("4");
   ASSERT_TRUE(program.waitForText("Press C or E to continue"));
@@ -62,11 +55,12 @@ void reachKittyPicture(ProgramOnPty& program) {
   ASSERT_TRUE(program.waitForOutput("\x1b_Ga=T"));
 }
 
+const ProgramOnPty::Options kittysAnswers{.answers = terminal_answers::kKitty};
 constexpr std::string_view kDeleteImage = "\x1b_Ga=d,d=I,q=2,i=31\x1b\\";
 constexpr std::string_view kLeaveScreen = "\x1b[?1049l";
 
 TEST(PicturesOnAPty, AStopDeletesKittysImageBeforeLeavingTheScreenAndContinuingSendsItAgain) {
-  ProgramOnPty program;
+  ProgramOnPty program(kittysAnswers);
   reachKittyPicture(program);
   const std::size_t shown = program.output().size();
   program.send(SIGTSTP);
@@ -80,7 +74,7 @@ TEST(PicturesOnAPty, AStopDeletesKittysImageBeforeLeavingTheScreenAndContinuingS
 }
 
 TEST(PicturesOnAPty, AnEndingSignalDeletesKittysImageBeforeLeavingTheScreen) {
-  ProgramOnPty program;
+  ProgramOnPty program(kittysAnswers);
   reachKittyPicture(program);
   const std::size_t shown = program.output().size();
   program.send(SIGTERM);

@@ -335,7 +335,7 @@ ShownPage shownPageIn(const ScreenImage& shot, const Terminal& terminal, bool pi
     shown.top_px = black.top;
     shown.cell = {black.width() / 80, black.height() / 25};
   }
-  if (picture) shown.picture = pictureLayoutFor(shown.cell, {page.width, page.height});
+  if (picture) shown.picture = pictureLayoutFor(shown.cell, {page.width(), page.height()});
   return shown;
 }
 

@@ -42,14 +42,6 @@ std::array<std::string, 25> rowsOf(const ProgramOnPty& program) {
   return rows;
 }
 
-void expectEndsCleanly(ProgramOnPty& program, int expectedStatus) {
-  const int status = program.wait();
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  EXPECT_EQ(WEXITSTATUS(status), expectedStatus);
-  program.expectModesAsBefore();
-  program.expectScreenLeft();
-}
-
 TEST(TerminalFaults, ASignalInALessonOrAtAPromptRestoresTheTerminalAndEndsWith128PlusTheSignal) {
   for (const Place& place : {kLessonPage, kLinePrompt}) {
     for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
@@ -57,7 +49,7 @@ TEST(TerminalFaults, ASignalInALessonOrAtAPromptRestoresTheTerminalAndEndsWith12
       ProgramOnPty program;
       reach(program, place);
       program.send(signal);
-      expectEndsCleanly(program, 128 + signal);
+      program.expectEndsCleanly(128 + signal);
     }
   }
 }
@@ -95,7 +87,7 @@ TEST(TerminalFaults, KeysTypedAtAPromptWhileTheTerminalIsTooSmallAreTakenOnceItI
   program.resize(80, 25);
   ASSERT_TRUE(program.waitForText("The sine of  30 degrees ="));
   program.type("\rq\r9");
-  expectEndsCleanly(program, 0);
+  program.expectEndsCleanly(0);
 }
 
 TEST(TerminalFaults, AStoppedProgramLeavesTheTerminalAsItWasAndShowsThePageAgainWhenContinued) {
@@ -158,7 +150,7 @@ TEST(TerminalFaults, StandardInputClosedAtAPromptEndsTheProgramAndRestoresTheScr
     ProgramOnPty program({.separateInput = true});
     reach(program, place);
     program.closeInput();
-    expectEndsCleanly(program, 0);
+    program.expectEndsCleanly(0);
   }
 }
 
@@ -178,7 +170,7 @@ TEST(TerminalFaults, A100KilobytePasteAtAPromptIsAnsweredWithOneBellForTheExcess
   program.type("q\r");
   ASSERT_TRUE(program.waitForText("9  Exit Program"));
   program.type("9");
-  expectEndsCleanly(program, 0);
+  program.expectEndsCleanly(0);
 }
 
 // The program reads no more once it has the closing key; what is typed after
@@ -198,7 +190,7 @@ TEST(TerminalFaults, KeysTypedAfterTheClosingKeyAreLeftForTheShell) {
   const std::string typedAfter = "echo hi";
   program.type(typedAfter);
   program.restartOutput();
-  expectEndsCleanly(program, 130);
+  program.expectEndsCleanly(130);
   EXPECT_EQ(program.inputLeft(typedAfter.size()), typedAfter);
 }
 

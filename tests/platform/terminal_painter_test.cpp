@@ -17,10 +17,10 @@ constexpr TerminalSize kExactSize{kColumns, kRows};
 // `color`, the rest of the cell black.
 void print(KeptFrame& page, int row, int column, std::uint8_t code, std::uint8_t color = 15) {
   page.cell(row, column).code = code;
-  const int cellHeight = page.height / kRows;
+  const int cellHeight = page.height() / kRows;
   for (int y = 0; y < cellHeight; ++y)
     for (int x = 0; x < 8; ++x)
-      page.pixel((column - 1) * 8 + x, (row - 1) * cellHeight + y) = page.font->lit(code, x, y) ? color : 0;
+      page.pixel((column - 1) * 8 + x, (row - 1) * cellHeight + y) = page.font().lit(code, x, y) ? color : 0;
 }
 
 KeptFrame textPage() {

@@ -104,12 +104,13 @@ TEST(PictureLayout, SizesNoRealScreenHasGiveNoPicture) {
 struct StripedFrame {
   std::array<Cell, kRows * kColumns> cells{};
   std::vector<std::uint8_t> pixels;
-  Frame frame = frameOfMode(DisplayMode::Ega);
+  Frame frame;
 
   explicit StripedFrame(bool across) {
+    frame.mode = DisplayMode::Ega;
     frame.cells = cells.data();
-    for (int y = 0; y < frame.height; ++y)
-      for (int x = 0; x < frame.width; ++x) pixels.push_back(static_cast<std::uint8_t>(((across ? y : x) % 15) + 1));
+    for (int y = 0; y < frame.height(); ++y)
+      for (int x = 0; x < frame.width(); ++x) pixels.push_back(static_cast<std::uint8_t>(((across ? y : x) % 15) + 1));
     frame.pixels = pixels.data();
   }
 };
@@ -159,7 +160,8 @@ TEST(TerminalPicture, IsBlackAroundTheScreen) {
 TEST(TerminalPicture, DrawsTheLineInputCursorInWhite) {
   std::array<Cell, kRows * kColumns> cells{};
   std::vector<std::uint8_t> pixels(640 * 350, 0);
-  Frame frame = frameOfMode(DisplayMode::Ega);
+  Frame frame;
+  frame.mode = DisplayMode::Ega;
   frame.cells = cells.data();
   frame.pixels = pixels.data();
   frame.cursor = {3, 5, true, false};

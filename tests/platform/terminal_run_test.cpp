@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "support/program_on_pty.h"
+#include "support/terminal_answers.h"
 
 namespace {
 
@@ -15,11 +16,7 @@ TEST(TerminalRun, LeavesTheTerminalAsItWasAfterChoiceNine) {
   reachMenu(program);
   EXPECT_TRUE(program.screen().onAlternateScreen());
   program.type("9");
-  const int status = program.wait();
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  program.expectModesAsBefore();
-  program.expectScreenLeft();
+  program.expectEndsCleanly(0);
 }
 
 TEST(TerminalRun, RestoresTheTerminalAndEndsWith128PlusTheSignal) {
@@ -28,11 +25,7 @@ TEST(TerminalRun, RestoresTheTerminalAndEndsWith128PlusTheSignal) {
     ProgramOnPty program;
     reachMenu(program);
     program.send(signal);
-    const int status = program.wait();
-    ASSERT_TRUE(WIFEXITED(status)) << status;
-    EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
-    program.expectModesAsBefore();
-    program.expectScreenLeft();
+    program.expectEndsCleanly(128 + signal);
   }
 }
 
@@ -116,11 +109,7 @@ TEST(TerminalRun, LeavesTheTerminalAsItWasAfterABreakInLineInput) {
   ASSERT_TRUE(program.typeAndWait("s\x03", 2));
   ASSERT_TRUE(program.waitForText("Hit any key to return to system"));
   program.type("x");
-  const int status = program.wait();
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  EXPECT_EQ(WEXITSTATUS(status), 130);
-  program.expectModesAsBefore();
-  program.expectScreenLeft();
+  program.expectEndsCleanly(130);
 }
 
 TEST(TerminalRun, WaitsInATooSmallTerminalWithTheKeysTypedUntilItIsLargeEnough) {
@@ -139,20 +128,9 @@ TEST(TerminalRun, WaitsInATooSmallTerminalWithTheKeysTypedUntilItIsLargeEnough) 
 }
 
 TEST(TerminalRun, TracesEachWaitForAKeyAndThePicturesTheTerminalWasFoundToShow) {
-  const struct {
-    const char* name;
-    std::string_view answers;  // to the start's questions, in one piece
-    const char* pictures;
-  } cases[] = {
-      {"a terminal that answers nothing", "", "none"},
-      {"xterm as a VT340", "\x1b[6;20;10t\x1b[?63;1;2;4;6;9;15;16;22;28c", "sixel"},
-      {"kitty", "\x1b[6;20;10t\x1b_Gi=31;OK\x1b\\\x1b[?62;c", "kitty"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    ProgramOnPty program(ProgramOnPty::Options{.rows = 26});
-    ASSERT_TRUE(program.waitForOutput("\x1b[c"));
-    program.type(c.answers);
+  for (const terminal_answers::TerminalAtStart& terminal : terminal_answers::kTerminals) {
+    SCOPED_TRACE(terminal.name);
+    ProgramOnPty program({.rows = 26, .answers = terminal.answers});
     // The opening, the title, the menu, the adapter question, the first
     // sixteen-colour figure: one wait each, after each key.
     ASSERT_TRUE(program.waitForWait(0)) << program.trace().text();
@@ -160,7 +138,7 @@ TEST(TerminalRun, TracesEachWaitForAKeyAndThePicturesTheTerminalWasFoundToShow) 
       SCOPED_TRACE(key);
       ASSERT_TRUE(program.typeAndWait(key)) << program.trace().text();
     }
-    EXPECT_EQ(program.trace().pictureProtocol().value_or("no picture line"), c.pictures);
+    EXPECT_EQ(program.trace().pictureProtocol().value_or("no picture line"), terminal.pictures);
   }
 }
 

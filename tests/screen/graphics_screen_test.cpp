@@ -116,7 +116,7 @@ TEST_F(GraphicsScreen, ModeChangesClearTheGridAndSettingTheSameModeKeepsIt) {
   EXPECT_EQ(rowText(1), "");
   EXPECT_EQ(litCount(canvas()), 0);
   EXPECT_EQ(screen.mode(), DisplayMode::Cga);
-  EXPECT_EQ(screen.frame().height, 200);
+  EXPECT_EQ(screen.frame().height(), 200);
 }
 
 TEST_F(GraphicsScreen, TextOverAFigureReplacesWholeCellsAndALineEndDrawsNothing) {

@@ -12,23 +12,21 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <sstream>
+
+#include "support/caught_up_marker.h"
+#include "support/child_process.h"
+#include "support/patience.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr std::chrono::seconds kPatience{30};
 constexpr std::string_view kDeviceAttributesAsked = "\x1b[c";
 constexpr int kTraceFd = 3;
-// Written to the terminal's own side, it is read back after everything the
-// program wrote before it.
-constexpr std::string_view kCaughtUp = "\x1b]7777;axiomatica-test-caught-up\x07";
 
 }  // namespace
 
 AnsweringTerminal::AnsweringTerminal(Options options) : options_(std::move(options)) {
-  int trace[2];
-  if (pipe2(trace, O_CLOEXEC) != 0) return;
+  if (!trace_.open()) return;
   int go[2];  // the child starts the program once the test has sent what comes before
   if (pipe2(go, O_CLOEXEC) != 0) return;
   winsize size{};
@@ -42,7 +40,8 @@ AnsweringTerminal::AnsweringTerminal(Options options) : options_(std::move(optio
     unsetenv("TMUX");
     unsetenv("STY");
     setenv("TERM", options_.term.c_str(), 1);
-    dup2(trace[1], kTraceFd);
+    dup2(trace_.writeEnd(), kTraceFd);
+    if (trace_.writeEnd() != kTraceFd) close(trace_.writeEnd());
     setenv("AXIOMATICA_TRACE_FD", std::to_string(kTraceFd).c_str(), 1);
     if (options_.nonBlockingOutput) fcntl(STDOUT_FILENO, F_SETFL, fcntl(STDOUT_FILENO, F_GETFL) | O_NONBLOCK);
     char byte;
@@ -53,10 +52,8 @@ AnsweringTerminal::AnsweringTerminal(Options options) : options_(std::move(optio
       execl(AXIOMATICA_BINARY, AXIOMATICA_BINARY, static_cast<char*>(nullptr));
     _exit(127);
   }
-  close(trace[1]);
+  trace_.closeWriteEnd();
   close(go[0]);
-  trace_ = trace[0];
-  fcntl(trace_, F_SETFL, O_NONBLOCK);
   type(options_.sentBeforeStart);
   EXPECT_EQ(write(go[1], "g", 1), 1);
   close(go[1]);
@@ -65,11 +62,9 @@ AnsweringTerminal::AnsweringTerminal(Options options) : options_(std::move(optio
 AnsweringTerminal::~AnsweringTerminal() {
   if (pid_ > 0 && !ended_) {
     kill(-pid_, SIGKILL);
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
+    endChild(pid_, SIGKILL);
   }
   if (master_ >= 0) close(master_);
-  if (trace_ >= 0) close(trace_);
 }
 
 void AnsweringTerminal::answerAfter(Milliseconds delay) { answerAt_ = Clock::now() + delay; }
@@ -89,12 +84,9 @@ bool AnsweringTerminal::waitForWaitAfterKey(std::size_t key) {
 }
 
 bool AnsweringTerminal::catchUp() {
-  const int terminal = open(ptsname(master_), O_WRONLY | O_NOCTTY);
-  if (terminal < 0) return false;
   const std::size_t from = output_.size();
-  const bool written = write(terminal, kCaughtUp.data(), kCaughtUp.size()) == static_cast<ssize_t>(kCaughtUp.size());
-  close(terminal);
-  if (!written || !waitFor([&] { return output_.find(kCaughtUp, from) != std::string::npos; })) return false;
+  if (!writeCaughtUpMarker(master_) || !waitFor([&] { return output_.find(kCaughtUp, from) != std::string::npos; }))
+    return false;
   output_.erase(output_.find(kCaughtUp, from), kCaughtUp.size());
   return true;
 }
@@ -165,8 +157,8 @@ void AnsweringTerminal::suspendOutput(bool suspended) {
 
 std::vector<std::string> AnsweringTerminal::traceLines() const {
   std::vector<std::string> lines;
-  std::istringstream in(trace_text_);
-  for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.rfind(' ')));
+  for (const ProgramTrace::Line& line : trace_.lines())
+    lines.push_back(line.detail.empty() ? line.event : line.event + " " + line.detail);
   return lines;
 }
 
@@ -182,10 +174,10 @@ bool AnsweringTerminal::waitFor(const std::function<bool()>& done) {
 // Reads what the program wrote and traced, and answers once it is due.
 void AnsweringTerminal::step(int timeoutMs) {
   const bool stalled = Clock::now() < stalledUntil_;
-  pollfd fds[2] = {{stalled ? -1 : master_, POLLIN, 0}, {trace_, POLLIN, 0}};
-  if (poll(fds, 2, timeoutMs) > 0) {
+  pollfd terminal{stalled ? -1 : master_, POLLIN, 0};
+  if (poll(&terminal, 1, timeoutMs) > 0) {
     char bytes[65536];
-    if (fds[0].revents & POLLIN) {
+    if (terminal.revents & POLLIN) {
       const ssize_t count = read(master_, bytes, sizeof bytes);
       if (count > 0) {
         const std::size_t before = output_.size();
@@ -197,19 +189,17 @@ void AnsweringTerminal::step(int timeoutMs) {
         if (before == 0) type(options_.sentAfterStart);
       }
     }
-    if (fds[1].revents & POLLIN) {
-      const ssize_t count = read(trace_, bytes, sizeof bytes);
-      if (count > 0) trace_text_.append(bytes, static_cast<std::size_t>(count));
-    }
   }
-  if (!answerAt_ && options_.when == When::ItGaveUp && trace_text_.find("picture none") != std::string::npos)
+  trace_.drain();
+  const auto gaveUp = [](const ProgramTrace::Line& line) { return line.event == "picture" && line.detail == "none"; };
+  if (!answerAt_ && options_.when == When::ItGaveUp && std::ranges::any_of(trace_.lines(), gaveUp))
     answerAt_ = Clock::now();
   answerWhenDue();
 }
 
 void AnsweringTerminal::readWhatIsThere() {
-  for (std::size_t before = 0; before != output_.size() + trace_text_.size();) {
-    before = output_.size() + trace_text_.size();
+  for (std::size_t before = 0; before != output_.size() + trace_.mark();) {
+    before = output_.size() + trace_.mark();
     step(0);
   }
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/program_trace.h"
 #include "support/virtual_terminal.h"
 
 // The real program on a pseudo-terminal of 80x26 that answers its questions
@@ -88,11 +89,10 @@ class AnsweringTerminal {
   Options options_;
   pid_t pid_ = -1;
   int master_ = -1;
-  int trace_ = -1;
+  ProgramTrace trace_;
   bool ended_ = false;
   int status_ = 0;
   std::string output_;
-  std::string trace_text_;
   VirtualTerminal screen_{80, 26};
   std::optional<std::chrono::steady_clock::time_point> answerAt_;
   std::size_t piecesWritten_ = 0;

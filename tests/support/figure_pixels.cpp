@@ -8,8 +8,8 @@ bool isFigurePixel(const Snapshot& screen, int x, int y) {
 std::vector<PixelPoint> figurePixels(const Snapshot& screen) {
   std::vector<PixelPoint> lit;
   if (screen.pixels.empty()) return lit;
-  for (int y = 0; y < screen.height; ++y)
-    for (int x = 0; x < screen.width; ++x)
+  for (int y = 0; y < screen.height(); ++y)
+    for (int x = 0; x < screen.width(); ++x)
       if (isFigurePixel(screen, x, y)) lit.push_back({x, y});
   return lit;
 }

@@ -19,8 +19,8 @@ bool placeLit(const Snapshot& page, const ShownPage& shown, int x, int y) {
     const PictureLayout& picture = shown.picture;
     const int imageLeft = shown.left_px + (picture.cells.column - 1) * cell.width + picture.screen.x;
     const int imageTop = shown.top_px + (picture.cells.row - 1) * cell.height + picture.screen.y;
-    const long across = (2L * x + 1) * picture.screen.width / (2L * page.width);
-    const long down = (2L * y + 1) * picture.screen.height / (2L * page.height);
+    const long across = (2L * x + 1) * picture.screen.width / (2L * page.width());
+    const long down = (2L * y + 1) * picture.screen.height / (2L * page.height());
     return shown.lit(imageLeft + static_cast<int>(across), imageTop + static_cast<int>(down));
   }
   const int row = y / facts.cellHeight + 1;
@@ -47,8 +47,8 @@ std::string LitShare::text() const {
 
 LitShare litShareOf(const Snapshot& page, const ShownPage& shown) {
   LitShare share;
-  for (int y = 0; y < page.height; ++y)
-    for (int x = 0; x < page.width; ++x) {
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
       if (page.pixel(x, y) == 0) continue;
       ++share.lit;
       if (placeLit(page, shown, x, y))

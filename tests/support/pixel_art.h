@@ -8,8 +8,8 @@
 
 inline int pictureWidth(const GraphicsCanvas& canvas) { return canvas.width(); }
 inline int pictureHeight(const GraphicsCanvas& canvas) { return canvas.height(); }
-inline int pictureWidth(const Snapshot& snapshot) { return snapshot.width; }
-inline int pictureHeight(const Snapshot& snapshot) { return snapshot.height; }
+inline int pictureWidth(const Snapshot& snapshot) { return snapshot.width(); }
+inline int pictureHeight(const Snapshot& snapshot) { return snapshot.height(); }
 
 // A region of a picture (a canvas or a snapshot) drawn as
 // text, one line per pixel row, each line after a line end: '#' for a lit pixel

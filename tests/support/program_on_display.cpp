@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include "support/child_process.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -58,8 +60,7 @@ ProgramOnDisplay::ProgramOnDisplay(VirtualDisplay& display, std::vector<std::str
 
 ProgramOnDisplay::~ProgramOnDisplay() {
   if (pid_ > 0 && !exited_) {
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
+    endChild(pid_);
   }
 }
 
@@ -78,14 +79,8 @@ bool ProgramOnDisplay::typeEach(std::string_view keys) {
 }
 
 int ProgramOnDisplay::wait() {
-  int status = 0;
-  const Clock::time_point deadline = Clock::now() + kPatience;
-  while (Clock::now() < deadline) {
-    if (waitpid(pid_, &status, WNOHANG) == pid_) {
-      exited_ = true;
-      return status;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return -1;
+  const std::optional<int> status = waitForChild(pid_);
+  if (!status) return -1;
+  exited_ = true;
+  return *status;
 }

@@ -13,13 +13,14 @@
 
 #include <cstdlib>
 
+#include "support/caught_up_marker.h"
+#include "support/child_process.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr std::string_view kLeaveEnding = "\x1b[?1049l\x1b[?25h";
-// Written by the test to the terminal after the program's output, and read
-// back in order with it: a sequence no terminal acts on, never shown.
-constexpr std::string_view kCaughtUp = "\x1b]7777;axiomatica-test-caught-up\x07";
+constexpr std::string_view kDeviceAttributesAsked = "\x1b[c";
 
 winsize sizeOf(int columns, int rows) {
   winsize size{};
@@ -60,12 +61,15 @@ ProgramOnPty::ProgramOnPty(Options options) {
   trace_.closeWriteEnd();
   trace_.serveMeanwhile(master_, [this] { readSome(0); });
   tcgetattr(master_, &before_);
+  if (options.answers) {
+    EXPECT_TRUE(waitForOutput(kDeviceAttributesAsked)) << "the program asked no question";
+    type(*options.answers);
+  }
 }
 
 ProgramOnPty::~ProgramOnPty() {
   if (pid_ > 0 && !exited_) {
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
+    endChild(pid_, SIGKILL);
   }
   if (reader_ >= 0) close(reader_);
   if (master_ >= 0) close(master_);
@@ -90,17 +94,8 @@ bool ProgramOnPty::waitForOutput(std::string_view bytes, std::size_t from) {
   return true;
 }
 
-void ProgramOnPty::readFor(std::chrono::milliseconds length) {
-  const Clock::time_point deadline = Clock::now() + length;
-  while (Clock::now() < deadline) readSome(20);
-}
-
 bool ProgramOnPty::catchUp() {
-  const int terminal = open(ptsname(master_), O_WRONLY | O_NOCTTY);
-  if (terminal < 0) return false;
-  const bool written = write(terminal, kCaughtUp.data(), kCaughtUp.size()) == static_cast<ssize_t>(kCaughtUp.size());
-  close(terminal);
-  if (!written) return false;
+  if (!writeCaughtUpMarker(master_)) return false;
   std::string bytes;
   const Clock::time_point deadline = Clock::now() + kPatience;
   std::size_t at = std::string::npos;
@@ -246,6 +241,14 @@ void ProgramOnPty::expectScreenLeft() const {
   EXPECT_EQ(output_.substr(output_.size() - kLeaveEnding.size()), kLeaveEnding);
   EXPECT_FALSE(screen_.onAlternateScreen());
   EXPECT_TRUE(screen_.cursorVisible());
+}
+
+void ProgramOnPty::expectEndsCleanly(int expectedStatus) {
+  const int status = wait();
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), expectedStatus);
+  expectModesAsBefore();
+  expectScreenLeft();
 }
 
 bool ProgramOnPty::readSome(int timeoutMs) {

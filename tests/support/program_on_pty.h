@@ -4,6 +4,7 @@
 #include <termios.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,6 +25,10 @@ class ProgramOnPty {
     int rows = 25;
     std::string binary = AXIOMATICA_BINARY;  // a copy of the program, say, with modules planted beside it
     std::vector<std::pair<std::string, std::string>> environment{};  // set after the defaults
+    // Written as the terminal's answer once the program asks its first
+    // question (its device attributes); none is written where it is empty
+    // (support/terminal_answers.h has real terminals' answers).
+    std::optional<std::string_view> answers = std::nullopt;
   };
 
   ProgramOnPty();
@@ -39,7 +44,6 @@ class ProgramOnPty {
   // Reads the program's output until it has written `bytes` (after the first
   // `from` bytes of its output).
   bool waitForOutput(std::string_view bytes, std::size_t from = 0);
-  void readFor(std::chrono::milliseconds length);
   // Reads all the program has written so far: what it wrote before a line of
   // its trace is on the screen once this returns.
   bool catchUp();
@@ -87,6 +91,9 @@ class ProgramOnPty {
   void expectModesAsBefore() const;
   void expectRawMode() const;
   void expectScreenLeft() const;
+  // Waits for the program to end and expects it to exit with `status`, the
+  // terminal's modes as before and the program's screen left.
+  void expectEndsCleanly(int status);
 
  private:
   bool readSome(int timeoutMs);

@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/child_process.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -58,10 +60,12 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
   while (read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
   close(pipeFds[0]);
   if (number.empty()) {
-    int status = 0;
-    waitpid(server_, &status, 0);
+    // The server closed its end of the pipe without a number: it has ended,
+    // or ends now.
+    const std::optional<int> status = waitForChild(server_);
+    if (!status) endChild(server_, SIGKILL);
     server_ = -1;
-    installed_ = !(WIFEXITED(status) && WEXITSTATUS(status) == 127);
+    installed_ = !(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 127);
     return;
   }
   name_ = ":" + number;
@@ -74,8 +78,7 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
 VirtualDisplay::~VirtualDisplay() {
   if (connection_) XCloseDisplay(connection_);
   if (server_ > 0) {
-    kill(server_, SIGTERM);
-    waitpid(server_, nullptr, 0);
+    endChild(server_);
   }
 }
 

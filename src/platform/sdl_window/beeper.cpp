@@ -5,14 +5,13 @@
 
 #include <algorithm>
 
+#include "platform/pc_beep.h"
+
 namespace {
 
 constexpr int kSampleRate = 48000;
-constexpr int kFrequency = 800;
-constexpr int kLengthMs = 120;
 // A quarter of full scale: clearly audible without being harsh.
 constexpr int kAmplitude = 8000;
-constexpr int kRampMs = 2;
 // Beyond the tone itself, time for the device's buffers to play it out.
 constexpr std::chrono::milliseconds kPlayOut{250};
 
@@ -24,7 +23,7 @@ void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 std::vector<std::int16_t> squareWave(int sampleRate, int frequency, int milliseconds) {
   const int count = sampleRate * milliseconds / 1000;
-  const int ramp = std::max(1, sampleRate * kRampMs / 1000);
+  const int ramp = std::max(1, static_cast<int>(sampleRate * pc_beep::kRamp.count() / 1000));
   std::vector<std::int16_t> samples(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     // The sample's position in its period, in halves: the first half is high.
@@ -56,7 +55,7 @@ bool Beeper::open() {
     silenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     audioStarted_ = true;
-    tone_ = squareWave(kSampleRate, kFrequency, kLengthMs);
+    tone_ = squareWave(kSampleRate, pc_beep::kFrequency, static_cast<int>(pc_beep::kLength.count()));
   }
   if (device_ != 0) return true;
   SDL_AudioSpec wanted{};
@@ -81,7 +80,7 @@ void Beeper::beep() {
   if (!open()) return;
   if (SDL_GetQueuedAudioSize(device_) > 0) return;
   SDL_QueueAudio(device_, tone_.data(), static_cast<Uint32>(tone_.size() * sizeof(std::int16_t)));
-  heardBy_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLengthMs) + kPlayOut;
+  heardBy_ = std::chrono::steady_clock::now() + pc_beep::kLength + kPlayOut;
 }
 
 void Beeper::settle() {

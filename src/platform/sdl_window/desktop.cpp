@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/display_probe.h"
+#include "screen/display_mode.h"
 
 namespace {
 
@@ -28,6 +29,6 @@ bool drawWithoutGpu(std::string_view videoDriver, std::string_view display, bool
 PixelSize firstWindowSize(PixelSize workArea, PixelSize frame) {
   const int width = std::min(workArea.width - frame.width, workArea.width * kMostPercent / 100);
   const int height = std::min(workArea.height - frame.height, workArea.height * kMostPercent / 100);
-  const int unit = std::max(kSmallestUnit, std::min(width / 4, height / 3));
-  return {4 * unit, 3 * unit};
+  const int unit = std::max(kSmallestUnit, std::min(width / kScreenAspect.across, height / kScreenAspect.down));
+  return {kScreenAspect.across * unit, kScreenAspect.down * unit};
 }

@@ -44,7 +44,7 @@ bool PicturePainter::drawsFromCorner(TerminalSize size) const {
 }
 
 PictureLayout PicturePainter::layoutFor(const Frame& frame, TerminalSize size, TerminalPixelSize cell) const {
-  const PixelSize native{frame.width, frame.height};
+  const PixelSize native{frame.width(), frame.height()};
   if (!drawsFromCorner(size) || !knownCell(cell)) return pictureLayoutFor(cell, native, largest_);
   const Placement placement = placementIn(size);
   // In sixel display mode xterm draws no band of six pixel rows that starts
@@ -98,7 +98,7 @@ std::string PicturePainter::paintPicture(TerminalSize size, TerminalPixelSize ce
   CellRect cells = layout.cells;
   if (!everything) {
     const PixelRect cursor = change.cursor ? unite(cursorBefore, cursorShape(frame)) : PixelRect{};
-    cells = cellsShowing(layout, unite(change.pixels, cursor), {frame.width, frame.height});
+    cells = cellsShowing(layout, unite(change.pixels, cursor), {frame.width(), frame.height()});
     if (cells.empty()) return {};
   }
   const IndexedImage image = terminalPictureOf(frame, layout);

@@ -29,17 +29,17 @@ TerminalCell graphicsCell(const Frame& frame, int row, int column, CellPatterns 
   int dots = 0;
   bool upperLit = false;
   bool lowerLit = false;
-  bool showsGlyph = frame.font != nullptr && frame.font->height == cellHeight;
+  bool showsGlyph = frame.font().height == cellHeight;
   for (int y = 0; y < cellHeight; ++y) {
     for (int x = 0; x < cellWidth; ++x) {
-      const std::uint8_t pixel = frame.pixels[(at.y + y) * frame.width + at.x + x];
+      const std::uint8_t pixel = frame.pixels[(at.y + y) * frame.width() + at.x + x];
       const bool lit = pixel != 0;
       if (lit) {
         ++colorCounts[pixel & 15];
         dots |= 1 << brailleBit(x * 2 / cellWidth, y * 4 / cellHeight);
         (y * 2 < cellHeight ? upperLit : lowerLit) = true;
       }
-      if (showsGlyph && lit != frame.font->lit(code, x, y)) showsGlyph = false;
+      if (showsGlyph && lit != frame.font().lit(code, x, y)) showsGlyph = false;
     }
   }
   if (dots == 0) return TerminalCell{U' ', 7, 0};

@@ -22,12 +22,13 @@ std::vector<int> nearestSources(int sourceSize, int targetSize) {
 // The frame's palette numbers with the line-input cursor drawn in white, as
 // the graphics modes draw their text.
 std::vector<std::uint8_t> pixelsWithCursor(const Frame& frame) {
-  std::vector<std::uint8_t> pixels(frame.pixels, frame.pixels + static_cast<std::size_t>(frame.width) * frame.height);
+  std::vector<std::uint8_t> pixels(frame.pixels,
+                                   frame.pixels + static_cast<std::size_t>(frame.width()) * frame.height());
   const PixelRect cursor = cursorShape(frame);
   for (int y = cursor.y; y < cursor.y + cursor.height; ++y)
     for (int x = cursor.x; x < cursor.x + cursor.width; ++x)
-      if (x >= 0 && y >= 0 && x < frame.width && y < frame.height)
-        pixels[static_cast<std::size_t>(y) * frame.width + x] = 15;
+      if (x >= 0 && y >= 0 && x < frame.width() && y < frame.height())
+        pixels[static_cast<std::size_t>(y) * frame.width() + x] = 15;
   return pixels;
 }
 
@@ -91,8 +92,8 @@ IndexedImage terminalPictureOf(const Frame& frame, const PictureLayout& layout) 
   IndexedImage image{layout.size.width, layout.size.height, {}};
   image.pixels.assign(static_cast<std::size_t>(layout.size.width) * layout.size.height, 0);
   const std::vector<std::uint8_t> source = pixelsWithCursor(frame);
-  const std::vector<int> columns = nearestSources(frame.width, layout.screen.width);
-  const std::vector<int> rows = nearestSources(frame.height, layout.screen.height);
+  const std::vector<int> columns = nearestSources(frame.width(), layout.screen.width);
+  const std::vector<int> rows = nearestSources(frame.height(), layout.screen.height);
   for (int y = 0; y < layout.screen.height; ++y) {
     std::uint8_t* line =
         &image.pixels[static_cast<std::size_t>(layout.screen.y + y) * layout.size.width + layout.screen.x];
@@ -101,7 +102,7 @@ IndexedImage terminalPictureOf(const Frame& frame, const PictureLayout& layout) 
       std::memcpy(line, line - layout.size.width, static_cast<std::size_t>(layout.screen.width));
       continue;
     }
-    const std::uint8_t* from = &source[static_cast<std::size_t>(rows[static_cast<std::size_t>(y)]) * frame.width];
+    const std::uint8_t* from = &source[static_cast<std::size_t>(rows[static_cast<std::size_t>(y)]) * frame.width()];
     for (int x = 0; x < layout.screen.width; ++x) line[x] = from[columns[static_cast<std::size_t>(x)]];
   }
   return image;

@@ -64,6 +64,11 @@ std::string typedKey(std::string_view key) {
 
 }  // namespace
 
+WebModifiers modifiersOf(int bits) {
+  using namespace web_key_bits;
+  return {(bits & kShift) != 0, (bits & kCtrl) != 0, (bits & kAlt) != 0, (bits & kMeta) != 0};
+}
+
 std::string pcKeyForWebKey(std::string_view key, WebModifiers modifiers, bool lineBeingTyped) {
   if (modifiers.meta) return {};
   if (key == "Enter") return keys::ordinary(keys::kEnter);

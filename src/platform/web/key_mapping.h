@@ -11,6 +11,14 @@ struct WebModifiers {
   bool meta = false;
 };
 
+// The bits the page's script gives a keydown's modifiers and automatic repeat
+// in; it takes them from here when the program starts.
+namespace web_key_bits {
+enum : int { kShift = 1, kCtrl = 2, kAlt = 4, kMeta = 8, kRepeat = 16 };
+}  // namespace web_key_bits
+
+WebModifiers modifiersOf(int bits);
+
 // The PC key string for a keydown event of the page, from its `key` value
 // ("Enter", "ArrowLeft", "F5", "é", ...): the keys the window gives, so that
 // the program cannot tell the two apart. Empty for a key the program does not

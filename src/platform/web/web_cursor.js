@@ -4,6 +4,13 @@
 
 mergeInto(LibraryManager.library, {
   $webCursor: {
+    // The blink's period and how many of them it lasts, for the stylesheet.
+    attach: function(page, blink) {
+      var period = 2 * blink['halfPeriodMs'];
+      page['cursor'].style.setProperty('--blink-period', period + 'ms');
+      page['cursor'].style.setProperty('--blinks', Math.ceil(blink['timeoutMs'] / period));
+    },
+
     hide: function() {
       Module['page']['cursor'].hidden = true;
     },

@@ -7,9 +7,12 @@ mergeInto(LibraryManager.library, {
     // Text longer than a typed line by far is cut here, so that a paste of
     // any size costs the program's stack and memory no more than this.
     longestText: 1024,
+    bits: null,  // the program's bits for shift, ctrl, alt, meta and a repeat
 
     modifierBits: function(event) {
-      return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
+      var bits = webKeys.bits;
+      return (event.shiftKey ? bits['shift'] : 0) | (event.ctrlKey ? bits['ctrl'] : 0) |
+        (event.altKey ? bits['alt'] : 0) | (event.metaKey ? bits['meta'] : 0);
     },
 
     delivered: function(taken) {
@@ -70,10 +73,12 @@ mergeInto(LibraryManager.library, {
       // Ctrl+C copies what is selected in the text layer.
       if (event.ctrlKey && event.key.toLowerCase() === 'c' && String(window.getSelection())) return;
       // A held key's repeats carry a bit of their own: they count only in a typed line.
-      if (webKeys.press(event.key, webKeys.modifierBits(event) | (event.repeat ? 16 : 0))) event.preventDefault();
+      var repeat = event.repeat ? webKeys.bits['repeat'] : 0;
+      if (webKeys.press(event.key, webKeys.modifierBits(event) | repeat)) event.preventDefault();
     },
 
-    attach: function(page) {
+    attach: function(page, bits) {
+      webKeys.bits = bits;
       webPlatform.listen(window, 'keydown', webKeys.keyDown);
       webPlatform.listen(page['screen'], 'pointerdown', function() {
         webSound.unlock();

@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/cursor_blink_timing.h"
 #include "platform/cursor_shape.h"
 #include "platform/navigation_keys.h"
+#include "platform/pc_beep.h"
 #include "platform/typed_text.h"
 #include "platform/web/key_mapping.h"
 #include "screen/color.h"
@@ -18,7 +21,8 @@
 
 // The page's side, in web_platform.js.
 extern "C" {
-void web_attach(WebPlatform* platform);
+// `facts` is pageFacts() below.
+void web_attach(WebPlatform* platform, const char* facts);
 // Shows the rows top to top + rows - 1 of the picture in `rgba`, a word of
 // the canvas's bytes for each pixel.
 void web_show_picture(const std::uint32_t* rgba, int width, int height, int top, int rows);
@@ -70,11 +74,11 @@ int timerLength(std::chrono::milliseconds wait) {
 // the text mode the rows of the changed cells, in a graphics mode the changed
 // pixels' rows (its text is drawn into the pixels).
 PixelRect repaintedRows(const FrameChange& change, const Frame& frame) {
-  if (change.layout) return {0, 0, frame.width, frame.height};
+  if (change.layout) return {0, 0, frame.width(), frame.height()};
   const PixelRect changed = frame.mode != DisplayMode::Text
                                 ? change.pixels
-                                : pixelsOfCells(change.cells, {frame.font->width, frame.font->height});
-  return changed.empty() ? PixelRect{} : PixelRect{0, changed.y, frame.width, changed.height};
+                                : pixelsOfCells(change.cells, {frame.font().width, frame.font().height});
+  return changed.empty() ? PixelRect{} : PixelRect{0, changed.y, frame.width(), changed.height};
 }
 
 // The palette as the canvas's bytes (R, G, B, opaque) read as one 32-bit
@@ -93,12 +97,12 @@ constexpr std::array<std::uint32_t, 16> kRgbaPalette = [] {
 // The frame's pixels of `rows` (a band across it) into `out`, a word for
 // each pixel of the whole frame: the same colours renderPicture gives.
 void paintRgba(const Frame& frame, PixelRect rows, std::uint32_t* out) {
-  const auto width = static_cast<std::size_t>(frame.width);
+  const auto width = static_cast<std::size_t>(frame.width());
   if (frame.mode != DisplayMode::Text) {
     for (std::size_t i = rows.y * width; i < rows.bottom() * width; ++i) out[i] = kRgbaPalette[frame.pixels[i] & 15];
     return;
   }
-  const Font& font = *frame.font;
+  const Font& font = frame.font();
   for (int y = rows.y; y < rows.bottom(); ++y) {
     std::uint32_t* line = out + y * width;
     const int row = y / font.height + 1;
@@ -117,15 +121,28 @@ void paintRgba(const Frame& frame, PixelRect rows, std::uint32_t* out) {
 // refused, so that no amount of input can fill the program's memory.
 constexpr std::size_t kMostPending = KeyBuffer::kCapacity;
 
-// The bit that web_keys.js adds for a key's automatic repeat.
-constexpr int kRepeatBit = 16;
-
-WebModifiers modifiersOf(int bits) { return {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0}; }
+// What the page's script takes from the program instead of writing it again,
+// as JSON: the rows of the text layer, the cursor's blink, the beep, and the
+// bits of a keydown's modifiers.
+std::string pageFacts() {
+  using std::to_string;
+  using namespace web_key_bits;
+  const std::string blink = "{\"halfPeriodMs\":" + to_string(cursor_blink::kHalfPeriod.count()) +
+                            ",\"timeoutMs\":" + to_string(cursor_blink::kTimeout.count()) + "}";
+  const std::string beep = "{\"frequency\":" + to_string(pc_beep::kFrequency) +
+                           ",\"lengthMs\":" + to_string(pc_beep::kLength.count()) +
+                           ",\"rampMs\":" + to_string(pc_beep::kRamp.count()) + "}";
+  const std::string keyBits = "{\"shift\":" + to_string(kShift) + ",\"ctrl\":" + to_string(kCtrl) +
+                              ",\"alt\":" + to_string(kAlt) + ",\"meta\":" + to_string(kMeta) +
+                              ",\"repeat\":" + to_string(kRepeat) + "}";
+  return "{\"rows\":" + to_string(kRows) + ",\"blink\":" + blink + ",\"beep\":" + beep + ",\"keyBits\":" + keyBits +
+         "}";
+}
 
 }  // namespace
 
 WebPlatform::WebPlatform() {
-  web_attach(this);
+  web_attach(this, pageFacts().c_str());
   web_journey_attach(this);
 }
 
@@ -144,7 +161,7 @@ void WebPlatform::present(const Frame& frame) {
 
 void WebPlatform::showPicture(const Frame& frame, PixelRect rows) {
   if (rows.empty()) return;
-  const std::size_t pixels = static_cast<std::size_t>(frame.width) * frame.height;
+  const std::size_t pixels = static_cast<std::size_t>(frame.width()) * frame.height();
   // Left uninitialised: a new size comes with a whole new picture, and
   // clearing it first is as much work again.
   if (rgbaPixels_ != pixels) {
@@ -152,7 +169,7 @@ void WebPlatform::showPicture(const Frame& frame, PixelRect rows) {
     rgbaPixels_ = pixels;
   }
   paintRgba(frame, rows, rgba_.get());
-  web_show_picture(rgba_.get(), frame.width, frame.height, rows.y, rows.height);
+  web_show_picture(rgba_.get(), frame.width(), frame.height(), rows.y, rows.height);
 }
 
 // The rows go to the text layer at the program's next wait: before a wait for
@@ -260,9 +277,9 @@ bool WebPlatform::keyDown(std::string_view key, int modifierBits) {
   if (pcKey.empty()) return false;
   // At a pause or the menu a held key turns one page, not one a repeat; its
   // repeats are still the program's, so that the browser does not scroll.
-  if ((modifierBits & kRepeatBit) != 0 && !typingLine_) return true;
+  if ((modifierBits & web_key_bits::kRepeat) != 0 && !typingLine_) return true;
   if (const std::optional<Navigation> navigation = navigationOf(pcKey)) {
-    if ((modifierBits & kRepeatBit) == 0) navigation_ = navigation;
+    if ((modifierBits & web_key_bits::kRepeat) == 0) navigation_ = navigation;
     return true;
   }
   pending_.push_back(std::move(pcKey));

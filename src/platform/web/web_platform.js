@@ -2,8 +2,10 @@
 // job (web_picture.js, web_text_layer.js, web_cursor.js, web_sound.js,
 // web_keys.js, web_touch_keys.js, web_device_keyboard.js, web_waits.js,
 // web_trace.js). The page hands over its elements as Module['page']; this part
-// attaches the others to it when the program starts and detaches them when
-// it ends, so that a page started again has one set of listeners.
+// attaches the others to it when the program starts, with the facts the
+// program gives them (its rows, the cursor's blink, the beep, the bits of a
+// key's modifiers), and detaches them when it ends, so that a page started
+// again has one set of listeners.
 
 mergeInto(LibraryManager.library, {
   $webPlatform__deps: ['$webCursor'],
@@ -30,15 +32,17 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  web_attach__deps: ['$webPlatform', '$webPicture', '$webTextLayer', '$webCursor', '$webKeys', '$webTouchKeys',
-    '$webDeviceKeyboard', '$webWaits'],
-  web_attach: function(platform) {
-    var page = Module['page'];
+  web_attach__deps: ['$webPlatform', '$webPicture', '$webTextLayer', '$webCursor', '$webSound', '$webKeys',
+    '$webTouchKeys', '$webDeviceKeyboard', '$webWaits'],
+  web_attach: function(platform, facts) {
+    var page = Module['page'], given = JSON.parse(UTF8ToString(facts));
     webPlatform.page = page;
     webPlatform.platform = platform;
     webPicture.attach(page);
-    webTextLayer.attach(page);
-    webKeys.attach(page);
+    webTextLayer.attach(page, given['rows']);
+    webCursor.attach(page, given['blink']);
+    webSound.attach(given['beep']);
+    webKeys.attach(page, given['keyBits']);
     webTouchKeys.attach(page);
     webDeviceKeyboard.attach(page);
     webWaits.attach();

@@ -6,6 +6,11 @@ mergeInto(LibraryManager.library, {
   $webSound: {
     audio: null,
     beeping: false,
+    tone: null,  // the program's beep: frequency, lengthMs, rampMs
+
+    attach: function(tone) {
+      webSound.tone = tone;
+    },
 
     unlock: function() {
       if (webSound.audio || typeof AudioContext === 'undefined') return;
@@ -20,10 +25,11 @@ mergeInto(LibraryManager.library, {
       if (!audio || webSound.beeping) return;
       webSound.beeping = true;
       audio.resume().then(function() {
-        var start = audio.currentTime, length = 0.12, ramp = 0.005;
+        var start = audio.currentTime, length = webSound.tone['lengthMs'] / 1000;
+        var ramp = webSound.tone['rampMs'] / 1000;
         var tone = audio.createOscillator(), gain = audio.createGain();
         tone.type = 'square';
-        tone.frequency.value = 800;
+        tone.frequency.value = webSound.tone['frequency'];
         gain.gain.setValueAtTime(0, start);
         gain.gain.linearRampToValueAtTime(0.15, start + ramp);
         gain.gain.setValueAtTime(0.15, start + length - ramp);

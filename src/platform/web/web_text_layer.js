@@ -1,4 +1,4 @@
-// The 25 rows as text over the picture, where find-in-page, selection and
+// The rows as text over the picture, where find-in-page, selection and
 // screen readers find them. Blank rows are hidden from readers. What a reader
 // hears goes through a live region of its own, and only what changed: a new
 // page once, a typed character as that character, said when the program
@@ -15,14 +15,15 @@ mergeInto(LibraryManager.library, {
     quiet: false,
     page: null,
 
-    attach: function(page) {
+    attach: function(page, rows) {
       var layer = webTextLayer;
       layer.page = page;
       page['text'].textContent = '';
+      page['text'].style.setProperty('--rows', rows);
       layer.rows = [];
       layer.heard = [];
       layer.shown = [];
-      for (var row = 0; row < 25; ++row) {
+      for (var row = 0; row < rows; ++row) {
         var element = page['text'].appendChild(document.createElement('div'));
         element.setAttribute('aria-hidden', 'true');
         layer.rows.push(element);

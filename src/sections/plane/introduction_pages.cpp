@@ -4,6 +4,7 @@
 #include "screen/color.h"
 #include "screen/row_prompts.h"
 #include "screen/screen.h"
+#include "sections/lesson_canvas.h"
 #include "sections/page_text.h"
 #include "sections/plane/plane_pages.h"
 #include "sections/plane/titles.h"
@@ -64,7 +65,7 @@ void showConnectingTwoPoints(Screen& screen) {
              "up first and then down; or it could head away from B and then loop back to",
              "it, and so on. Some of these ways are more interesting and useful than",
              "others, and mathematics is concerned with finding the ones that are useful", "and interesting.",
-             "( from this point on graphics are needed Press C for CGA or E for EGA)"});
+             kAdapterNotice});
 }
 
 }  // namespace plane

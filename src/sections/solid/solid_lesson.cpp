@@ -15,7 +15,7 @@ constexpr PageText kWideHeading = {2, 19, "***   Geometry in Space     ***"};
 constexpr PageText kNarrowHeading = {2, 19, "***   Geometry in Space   ***"};
 
 // Pages 3 to 7, and page 8, taller so that the whole sphere fits.
-constexpr CanvasSetUp kFigures{{-100, -100, 100, 100}, {40, 3, 600, 171}, {40, 5, 600, 300}};
+constexpr CanvasSetUp kFigures{{-100, -100, 100, 100}, kFullWidthFigureCga, kFullWidthFigureEga};
 constexpr CanvasSetUp kSphere{{-100, -130, 100, 100}, {40, 3, 600, 194}, {40, 5, 600, 340}};
 
 constexpr float kRadius = 50;
@@ -48,7 +48,7 @@ AdapterKind adapterPage(Screen& screen) {
   screen.printLine(indented(kTextHeading.column, kTextHeading.text));
   printRows(screen, 3, 4, {"First we will consider solids with flat surfaces. These will", "include:"});
   printRows(screen, 5, 17, {"Rectangular solids", "Pyramids", "Regular Polyhedrons"});
-  printRows(screen, 13, 2, {"( from this point on graphics are needed Press C for CGA or E for EGA)"});
+  printRows(screen, 13, 2, {kAdapterNotice});
   return askAdapter(screen);
 }
 

@@ -61,7 +61,7 @@ void showIntroduction(Screen& screen) {
             {"Triangles, angles and degrees were covered in the earlier sections",
              "of this program. Now we will look at how they are used in", "trigonometry."});
   printBlankRun(screen, kIntroductionWidth);
-  printRows(screen, 20, 3, {"( from this point on graphics are needed Press C for CGA or E for EGA)"});
+  printRows(screen, 20, 3, {kAdapterNotice});
 }
 
 void showCoordinateSystem(Screen& screen, AdapterKind adapter) {

@@ -17,7 +17,7 @@ PlaneLessonRun runPlaneLesson(const std::string& adapterKey, const std::string& 
   Screen screen(platform);
   PlaneLessonRun run;
   platform.onWait = [&](const Frame& frame) {
-    const Viewport whole{0, 0, frame.width - 1, frame.height - 1};
+    const Viewport whole{0, 0, frame.width() - 1, frame.height() - 1};
     run.screens.push_back(Snapshot(frame));
     run.viewports.push_back(screen.canvas().active() ? screen.canvas().viewport() : whole);
   };

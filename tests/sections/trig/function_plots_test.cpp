@@ -164,8 +164,8 @@ TEST_P(FunctionPlots, TheClosingPageReplacesEverythingTheBorderIncluded) {
   EXPECT_EQ(closing.pixel(v.x1 - 1, v.y1 - 1), 0);
   EXPECT_EQ(closing.pixel(v.x2 + 1, v.y2 + 1), 0);
   int figure = 0;
-  for (int y = 0; y < closing.height; ++y)
-    for (int x = 0; x < closing.width; ++x) figure += isFigurePixel(closing, x, y);
+  for (int y = 0; y < closing.height(); ++y)
+    for (int x = 0; x < closing.width(); ++x) figure += isFigurePixel(closing, x, y);
   EXPECT_EQ(figure, 0);
   EXPECT_EQ(run_.last.pixels, closing.pixels);
 }

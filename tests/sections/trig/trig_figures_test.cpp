@@ -32,8 +32,8 @@ TEST_P(TrigFigures, TheAxesSpanTheUnitFigureViewportExactly) {
   EXPECT_EQ(axes.pixel(origin.x, v.y1 - 1), 0);
   EXPECT_EQ(axes.pixel(origin.x, v.y2 + 1), 0);
   int figure = 0;
-  for (int y = 0; y < axes.height; ++y)
-    for (int x = 0; x < axes.width; ++x) figure += isFigurePixel(axes, x, y);
+  for (int y = 0; y < axes.height(); ++y)
+    for (int x = 0; x < axes.width(); ++x) figure += isFigurePixel(axes, x, y);
   EXPECT_EQ(figure, (v.x2 - v.x1 + 1) + (v.y2 - v.y1 + 1) - 1);
 }
 
