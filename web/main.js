@@ -144,6 +144,9 @@ function startAxiomaticaPage() {
         }
       },
     };
+    // The page's other scripts (the handouts) reach the program's picture
+    // through it.
+    window.axiomatica = module;
     createAxiomatica(module).catch((reason) => {
       if (!running) failed(reason);
     });

@@ -12,9 +12,8 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 
-import { engine, Program, run, skip, snapshotOf, withBrowser } from './harness.mjs';
+import { kPatience, engine, Program, run, skip, snapshotOf, withBrowser } from './harness.mjs';
 
-const kPatience = 60_000;
 const kSphereLink = 'j:EE3E(7)';
 const kSphereTitle = 'Axiomatica - Geometry in Space - page 8';
 const kSphereKeys = 'E E 3 E E E E E E E';

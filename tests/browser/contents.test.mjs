@@ -7,9 +7,8 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 
-import { comparePicture, Program, run, siteFolder, snapshotOf, withBrowser } from './harness.mjs';
+import { comparePicture, kPatience, Program, run, siteFolder, snapshotOf, withBrowser } from './harness.mjs';
 
-const kPatience = 60_000;
 
 // A link's journey as the snapshot tool's key script.
 function keysOf(link) {

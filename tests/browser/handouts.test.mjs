@@ -10,11 +10,10 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import { engine, Program, run, skip, snapshotOf, withBrowser } from './harness.mjs';
+import { kPatience, engine, Program, run, skip, snapshotOf, withBrowser } from './harness.mjs';
 import { kPlainHttpName } from './chromium.mjs';
 import { findOnPath } from './system.mjs';
 
-const kPatience = 60_000;
 const kLink = 'j:EE2E(9)';
 const kKeys = 'E E 2 E E E E E E E E E';
 const kTitle = 'Axiomatica - Geometry on a Plane - page 10';
@@ -62,9 +61,15 @@ run(() => withBrowser(async (browser, url) => {
     const program = await Program.open(browser, `${url}#${kLink}`);
     await untilAt(program, kTitle);
     await program.session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, eventsEnabled: true });
-    const done = new Promise((resolve) => program.session.on('Browser.downloadProgress', (event) => {
-      if (event.state === 'completed') resolve();
-    }));
+    const done = new Promise((resolve, reject) => {
+      const late = setTimeout(() => reject(new Error('no download of the picture came')), kPatience);
+      program.session.on('Browser.downloadProgress', (event) => {
+        if (event.state === 'completed') {
+          clearTimeout(late);
+          resolve();
+        }
+      });
+    });
     await program.page.click('#save-picture');
     await done;
     const name = 'axiomatica-geometry-on-a-plane-page-10.png';
