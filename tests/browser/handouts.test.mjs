@@ -26,8 +26,10 @@ function untilAt(program, title) {
     (t) => document.title === t && window.axiomaticaTrace.waitingForKey === true, { timeout: kPatience }, title);
 }
 
-// The saved PNG against the snapshot: the middle of each native pixel's block.
-function compareSaved(saved, snapshot) {
+// In the page, which decodes PNGs: the saved PNG against the snapshot (the
+// middle of each native pixel's block), and the share of dark pixels in a row
+// a fifth of the way down the printed page.
+function pictureFacts(saved, snapshot, printed) {
   return (async () => {
     const decode = async (png) => {
       const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
@@ -39,19 +41,30 @@ function compareSaved(saved, snapshot) {
       context.drawImage(image, 0, 0);
       return { width: image.width, height: image.height, data: context.getImageData(0, 0, image.width, image.height).data };
     };
-    const [have, want] = [await decode(saved), await decode(snapshot)];
-    if (have.width % want.width || have.width < 1280 || have.height !== have.width * 3 / 4) {
-      return `saved ${have.width}x${have.height} for a picture of ${want.width}x${want.height}`;
-    }
-    let differing = 0;
-    for (let y = 0; y < want.height; ++y) {
-      for (let x = 0; x < want.width; ++x) {
-        const at = (Math.floor((y + 0.5) * have.height / want.height) * have.width + Math.floor((x + 0.5) * have.width / want.width)) * 4;
-        const wanted = (y * want.width + x) * 4;
-        if ([0, 1, 2].some((c) => have.data[at + c] !== want.data[wanted + c])) ++differing;
+    const darkShare = (page) => {
+      const row = page.data.subarray(Math.floor(page.height / 5) * page.width * 4, (Math.floor(page.height / 5) + 1) * page.width * 4);
+      let count = 0;
+      for (let x = 0; x < page.width; ++x) count += row[x * 4] < 64 && row[x * 4 + 1] < 64 && row[x * 4 + 2] < 64 ? 1 : 0;
+      return count / page.width;
+    };
+    const sameAsSnapshot = (have, want) => {
+      if (have.width % want.width || have.width < 1280 || have.height !== have.width * 3 / 4) {
+        return `saved ${have.width}x${have.height} for a picture of ${want.width}x${want.height}`;
       }
-    }
-    return differing ? `${differing} pixels differ` : 'same';
+      let differing = 0;
+      for (let y = 0; y < want.height; ++y) {
+        for (let x = 0; x < want.width; ++x) {
+          const at = (Math.floor((y + 0.5) * have.height / want.height) * have.width + Math.floor((x + 0.5) * have.width / want.width)) * 4;
+          const wanted = (y * want.width + x) * 4;
+          if ([0, 1, 2].some((c) => have.data[at + c] !== want.data[wanted + c])) ++differing;
+        }
+      }
+      return differing ? `${differing} pixels differ` : 'same';
+    };
+    return {
+      saved: sameAsSnapshot(await decode(saved), await decode(snapshot)),
+      dark: darkShare(await decode(printed)),
+    };
   })();
 }
 
@@ -75,7 +88,6 @@ run(() => withBrowser(async (browser, url) => {
     const name = 'axiomatica-geometry-on-a-plane-page-10.png';
     assert.deepEqual(fs.readdirSync(folder), [name]);
     const saved = fs.readFileSync(path.join(folder, name)).toString('base64');
-    assert.equal(await program.page.evaluate(compareSaved, saved, snapshotOf(kKeys).png), 'same');
 
     const { data } = await program.session.send('Page.printToPDF', { printBackground: true });
     const pdf = path.join(folder, 'handout.pdf');
@@ -87,20 +99,10 @@ run(() => withBrowser(async (browser, url) => {
     // The picture: across the page, black behind the figure's lines.
     execFileSync('pdftoppm', ['-r', '40', '-png', '-f', '1', '-l', '1', pdf, path.join(folder, 'page')]);
     const page = fs.readdirSync(folder).find((file) => file.startsWith('page'));
-    const dark = await program.page.evaluate((png) => (async () => {
-      const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
-      const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
-      const canvas = document.createElement('canvas');
-      canvas.width = image.width;
-      canvas.height = image.height;
-      const context = canvas.getContext('2d');
-      context.drawImage(image, 0, 0);
-      const row = context.getImageData(0, Math.floor(image.height / 5), image.width, 1).data;
-      let count = 0;
-      for (let x = 0; x < image.width; ++x) count += row[x * 4] < 64 && row[x * 4 + 1] < 64 && row[x * 4 + 2] < 64 ? 1 : 0;
-      return count / image.width;
-    })(), fs.readFileSync(path.join(folder, page)).toString('base64'));
-    assert.ok(dark > 0.6, `the picture across the page (${dark} of a row dark)`);
+    const printed = fs.readFileSync(path.join(folder, page)).toString('base64');
+    const facts = await program.page.evaluate(pictureFacts, saved, snapshotOf(kKeys).png, printed);
+    assert.equal(facts.saved, 'same');
+    assert.ok(facts.dark > 0.6, `the picture across the page (${facts.dark} of a row dark)`);
     assert.deepEqual(program.errors, []);
     await program.page.close();
   } finally {
